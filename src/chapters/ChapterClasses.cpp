@@ -1,0 +1,9 @@
+#include "chapters/ChapterClasses.h"
+
+#include "engine/scene/Class.h"
+
+namespace Quenby {
+
+void RegisterChapterClasses() {}
+
+}  // namespace Quenby

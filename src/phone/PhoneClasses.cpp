@@ -1,0 +1,9 @@
+#include "phone/PhoneClasses.h"
+
+#include "engine/scene/Class.h"
+
+namespace Quenby {
+
+void RegisterPhoneClasses() {}
+
+}  // namespace Quenby

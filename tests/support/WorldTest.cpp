@@ -1,0 +1,44 @@
+#include "support/WorldTest.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/Error.h"
+
+namespace Quenby {
+
+LogWatch::LogWatch()
+    : m_Sink([this](LogLevel level, std::string_view message) {
+          m_Lines.emplace_back(message);
+          if (level == LogLevel::Error) m_Errors.emplace_back(message);
+      }) {}
+
+LogWatch::~LogWatch() {
+    for (const std::string& error : m_Errors) ADD_FAILURE() << "Unexpected error in the log: " << error;
+}
+
+bool LogWatch::TakeError(std::string_view text) {
+    return std::erase_if(m_Errors, [text](const std::string& line) { return line.find(text) != line.npos; }) > 0;
+}
+
+int LogWatch::CountLines(std::string_view text) const {
+    return std::ranges::count_if(m_Lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+TempFolder::TempFolder() : m_Path(std::filesystem::temp_directory_path() / "quenby-test-XXXXXX") {
+    if (!mkdtemp(m_Path.data())) Fail("Cannot make the folder {}", m_Path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
+void WorldTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) m_World->Step(kFrame);
+}
+
+void WorldTest::Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
+
+}  // namespace Quenby

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Logging.h"
+#include "engine/scene/World.h"
+
+namespace Quenby {
+
+/// Collects the log. An error that no test took with TakeError fails the test.
+class LogWatch {
+public:
+    LogWatch();
+    ~LogWatch();
+
+    /// Removes the logged errors that contain `text`; false when there was none.
+    bool TakeError(std::string_view text);
+    /// How many lines of any level contain `text`.
+    int CountLines(std::string_view text) const;
+
+private:
+    std::vector<std::string> m_Lines;
+    std::vector<std::string> m_Errors;
+    LogSink m_Sink;
+};
+
+/// An empty folder that is removed with its contents afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+
+    const std::string& Path() const { return m_Path; }
+    std::string operator/(std::string_view name) const { return m_Path + "/" + std::string(name); }
+
+private:
+    std::string m_Path;
+};
+
+/// A test with a fresh World on a virtual clock of 60 frames a second.
+class WorldTest : public testing::Test, public LogWatch {
+protected:
+    static constexpr float kFrame = 1.f / 60;
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Ends the world and begins another, as a restart of the program would.
+    void NewWorld(std::uint64_t seed = 1) { m_World.emplace(seed); }
+
+    TempFolder m_Folder;
+    std::optional<World> m_World{std::in_place, 1};
+};
+
+}  // namespace Quenby
