@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Quenby {
+
+/// Files under the data folder whose changes in one frame stand or fall together. A change reaches its file at once;
+/// the file's earlier self is kept until the frame's Phase::Commit, and put back at the next start if that never came.
+///
+/// A change that fails raises an Error and stays owed: it is tried again whenever a later frame commits, and until it
+/// has succeeded nothing since the last good frame counts as saved. Main thread only.
+class Journal {
+public:
+    static void Replace(const std::string& path, std::string_view bytes);
+    static void Remove(const std::string& path);
+    /// The file as the changes so far would have it, owed ones included; nothing when there is no such file.
+    static std::optional<std::string> Read(const std::string& path);
+
+    /// Commits now, or falls back to the last good frame when it cannot. For those about to replace the files
+    /// wholesale.
+    static void Settle();
+
+private:
+    friend class Folders;
+    static void Recover();
+};
+
+}  // namespace Quenby
