@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -104,7 +105,8 @@ public:
     explicit operator bool() const { return static_cast<bool>(m_Frame); }
 
     /// Runs it up to its first wait, and on from there for as long as `owner` lives. Components use StartRoutine.
-    RoutineHandle Start(const Tracked& owner) &&;
+    /// Its handle joins `roster` before its first step.
+    RoutineHandle Start(const Tracked& owner, std::vector<RoutineHandle>* roster = nullptr) &&;
 
 private:
     friend class RoutineRun;
