@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include "engine/assets/Bundle.h"
 #include "engine/base/Error.h"
 #include "engine/scene/World.h"
 
@@ -37,6 +38,8 @@ void Host::Install(std::shared_ptr<Host> host) { PerWorld<Installation>().instal
 Host& Host::Current() { return PerWorld<Installation>().Active(); }
 
 bool Host::IsPresent() { return PerWorld<Installation>().installed != nullptr; }
+
+std::string Host::PlatformName() { return std::string(kBundlePlatformFolder); }
 
 void Host::TapTapInit(Text clientId) { Fail("Store login is not available on this device"); }
 

@@ -49,16 +49,12 @@ public:
     /// Runs at the start of every frame, before the messages are delivered.
     virtual void Tick() {}
 
-    // Folders.
+    // Folders. The data and content folders are the engine's (Folders).
 
-    /// What a cloud save or a backup holds. Nothing else belongs in it.
-    virtual std::string PersistentDataPath() { return {}; }
     /// Private to this installation, outside the persistent data.
     virtual std::string InternalPath() { return {}; }
-    /// The shipped content: one folder of bundles for each platform.
-    virtual std::string StreamingAssetsPath() { return {}; }
     /// The name of this platform's folder of bundles.
-    virtual std::string PlatformName() { return {}; }
+    virtual std::string PlatformName();
 
     /// A store's delivery of an asset pack: its folder, or why there is none.
     struct AssetPack {
