@@ -41,8 +41,8 @@ struct EventName {
     std::string text;
 };
 
-/// What the bus calls, with the event's argument or without: `{this, &Hud::Refresh}`, `{this, [this](const Value& v) {}}`.
-/// It always has an owner.
+/// What the bus calls, with the event's argument or without: `{this, &Hud::Refresh}`, `{this, [this](const Value& v)
+/// {}}`. It always has an owner.
 struct EventHandler {
     template <class Owner, class Function>
     EventHandler(Owner* owner, Function function) {

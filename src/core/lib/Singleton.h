@@ -36,7 +36,8 @@ public:
     static bool IsUnitTestMode();
     static void SetIsUnitTestMode(bool on);
 
-    /// The object at a "/"-separated path whose first piece is any active object; with `build`, missing pieces are made.
+    /// The object at a "/"-separated path whose first piece is any active object; with `build`, missing pieces are
+    /// made.
     static Ref<Object> FindObjectAtPath(std::string_view path, bool build);
 
     template <class T>

@@ -67,7 +67,8 @@ public:
     static std::string md5file(const std::string& file);
     static std::string Base64Encode(std::string_view message);
     static std::string Base64Decode(std::string_view message);
-    /// Base64 of the cipher text; in CBC mode that begins with its random initial vector. Empty for an empty text or key.
+    /// Base64 of the cipher text; in CBC mode that begins with its random initial vector. Empty for an empty text or
+    /// key.
     static std::string AesEncrypt(std::string_view str, std::string_view key, CipherMode mode = CipherMode::ECB);
     static std::string AesDecrypt(std::string_view str, std::string_view key, CipherMode mode = CipherMode::ECB);
     static std::string RandomString(int size, bool lowerCase);
