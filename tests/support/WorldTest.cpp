@@ -3,8 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Error.h"
+#include "engine/io/Dispatcher.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
+#include "engine/net/WebRequest.h"
 
 namespace Quenby {
 
@@ -33,6 +38,26 @@ TempFolder::TempFolder() : m_Path(std::filesystem::temp_directory_path() / "quen
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(m_Path, ignored);
+}
+
+void WorldTest::NewWorld(std::uint64_t seed) {
+    m_World.emplace(seed);
+    WorldDisk().sync = false;
+    Dispatcher::SetWaitsForLocalWork(true);
+    Folders::OpenData(m_Folder.Path());
+}
+
+bool WorldTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (float waited = 0; !condition(); waited += kFrame) {
+        if (waited >= seconds) return false;
+        Step();
+        if (WebRequest::InFlight() > 0) {
+            WebRequest::WaitForActivity(kFrame);
+        } else if (Dispatcher::JobsInFlight() > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+        }
+    }
+    return true;
 }
 
 void WorldTest::Step(int frames) {

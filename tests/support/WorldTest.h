@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,18 +44,24 @@ private:
     std::string m_Path;
 };
 
-/// A test with a fresh World on a virtual clock of 60 frames a second.
+/// A test with a fresh World on a virtual clock of 60 frames a second. Its data folder is m_Folder, and local
+/// background work ends in the frame after it starts.
 class WorldTest : public testing::Test, public LogWatch {
 protected:
     static constexpr float kFrame = 1.f / 60;
 
+    WorldTest() { NewWorld(); }
+
     void Step(int frames = 1);
     void Wait(float seconds);
+    /// Steps until `condition` holds, no faster than real time while the network is being waited for.
+    /// False when it still does not hold after that much game time.
+    bool StepUntil(const std::function<bool()>& condition, float seconds = 20);
     /// Ends the world and begins another, as a restart of the program would.
-    void NewWorld(std::uint64_t seed = 1) { m_World.emplace(seed); }
+    void NewWorld(std::uint64_t seed = 1);
 
     TempFolder m_Folder;
-    std::optional<World> m_World{std::in_place, 1};
+    std::optional<World> m_World;
 };
 
 }  // namespace Quenby

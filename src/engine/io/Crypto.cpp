@@ -55,7 +55,9 @@ public:
         return output;
     }
 
-    void Control(int command, int size, void* data) { Check(EVP_CIPHER_CTX_ctrl(m_Context.get(), command, size, data)); }
+    void Control(int command, int size, void* data) {
+        Check(EVP_CIPHER_CTX_ctrl(m_Context.get(), command, size, data));
+    }
 
 private:
     static void Check(int result) {

@@ -32,7 +32,8 @@ Value ReadColumn(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 Database::Database(const std::string& path, bool sync) {
-    const int result = sqlite3_open_v2(path.c_str(), &m_Connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result =
+        sqlite3_open_v2(path.c_str(), &m_Connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_close(m_Connection);
         Fail("Cannot open the database {}: {}", path, sqlite3_errstr(result));
@@ -47,7 +48,8 @@ Value::Array Database::Run(std::string_view text, const Value::Array& parameters
         if (result != wanted) Fail("SQLite: {}", sqlite3_errmsg(m_Connection));
     };
     sqlite3_stmt* statement = nullptr;
-    expect(sqlite3_prepare_v2(m_Connection, text.data(), static_cast<int>(text.size()), &statement, nullptr), SQLITE_OK);
+    expect(sqlite3_prepare_v2(m_Connection, text.data(), static_cast<int>(text.size()), &statement, nullptr),
+           SQLITE_OK);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
     if (!statement) Fail("SQLite: the statement is empty");
 

@@ -66,7 +66,9 @@ bool Folders::HasData() { return !PerWorld<WorldFolders>().data.empty(); }
 const std::string& Folders::Data() { return Opened().data; }
 const std::string& Folders::Persistent() { return Opened().persistent; }
 
-void Folders::SetContent(std::string folder) { PerWorld<WorldFolders>().content = folder.empty() ? "" : Tidied(folder); }
+void Folders::SetContent(std::string folder) {
+    PerWorld<WorldFolders>().content = folder.empty() ? "" : Tidied(folder);
+}
 const std::string& Folders::Content() { return PerWorld<WorldFolders>().content; }
 
 std::string Folders::KeepDamaged(const std::string& path) {

@@ -63,7 +63,9 @@ void UndoUncommitted() {
 class Transaction : public Tracked {
 public:
     Transaction() {
-        WorldDisk();  // Made first, so that it is still there for the destructor.
+        // Made first, so that they are still there for the destructor.
+        WorldDisk();
+        Folders::HasData();
         World::Current().AddSystem(Phase::Commit, {this, &Transaction::EndFrame});
     }
     ~Transaction() override {
