@@ -5,29 +5,40 @@
 
 namespace Quenby {
 
-/// The view of the scene, and the place for full-screen passes. The scene is flat and fills the screen, so every
-/// camera sees the same picture wherever it stands, and the scene is drawn even without one.
+/// A view of the scene, and the place for full-screen passes. The scene is flat and is drawn even without a camera.
+///
+/// A camera whose `view` field names an object is that subtree's own. Its passes run when the subtree has been drawn,
+/// so whatever comes later stays untouched on top. Moving it from where it woke pans the subtree's picture, and
+/// moving it along z towards 0 enlarges it; hits stay where they were.
 class Camera : public Component {
 public:
-    static void Describe(Class<Camera, Component>& c) {}
+    static void Describe(Class<Camera, Component>& c);
 
     /// The enabled camera tagged "MainCamera", else the first that was enabled; empty when there is none.
     static Ref<Camera> Main();
     /// The enabled cameras, in the order in which their passes run.
     static const List<Ref<Camera>>& All();
 
-    Vec2 ScreenToWorldPoint(Vec2 screenPoint) const { return ScreenToWorld(screenPoint); }
-    Vec2 WorldToScreenPoint(Vec2 worldPoint) const { return WorldToScreen(worldPoint); }
+    Vec2 ScreenToWorldPoint(Vec2 screenPoint) const;
+    Vec2 WorldToScreenPoint(Vec2 worldPoint) const;
+
+    const Ref<Object>& ViewRoot() const { return m_View; }
+    void SetViewRoot(Object* root) { m_View = root; }
+    /// From the world to where the camera shows it.
+    Affine ViewTransform() const;
 
     /// A render texture that receives the camera's picture too, as it is after its passes.
     const Shared<Texture>& TargetTexture() const { return m_TargetTexture; }
     void SetTargetTexture(Shared<Texture> texture);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Ref<Object> m_View;
+    Vec3 m_Home{0};
     Shared<Texture> m_TargetTexture;
 };
 

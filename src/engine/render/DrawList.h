@@ -25,7 +25,7 @@ struct Vertex {
 struct Paint {
     Texture* texture = nullptr;
     const Material* material = nullptr;
-    /// For a shape without a material.
+    /// Any but Alpha holds over the material's.
     Blend blend = Blend::Alpha;
 };
 
@@ -49,12 +49,16 @@ public:
         bool operator==(const Shading&) const = default;
     };
 
+    /// How a texture is read, cheapest first. Nearest serves where its pixels fall exactly on the target's.
+    enum class Filter { Nearest, Linear, Mipmap };
+
     struct Batch {
         Shared<Texture> texture;
         int revision = 0;
         /// An index into Shadings(), or -1.
         int shading = -1;
         Blend blend = Blend::Alpha;
+        Filter filter = Filter::Nearest;
         /// In the world.
         Rect clip;
         /// How many picture masks it lies within.
@@ -83,6 +87,10 @@ public:
     void AddQuad(const Paint& paint, const std::array<Vertex, 4>& corners);
     /// Three vertices to a triangle, turning either way.
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices);
+    /// A batch of its own that replaces the whole of a target of that many pixels.
+    void AddFill(Texture& source, const Material* material, Vec2 targetSize);
+    /// Ends the current batch, and returns how many there are.
+    int Split();
 
     // State. DrawTree sets it for each object; a Drawable that changes it puts it back.
 
@@ -113,22 +121,25 @@ private:
     struct OpenMask {
         std::size_t firstBatch;
         Rect outerClip;
+        int outerDepth;
     };
 
     Point Place(const Vertex& vertex) const;
-    void Append(const Paint& paint, std::span<const Point> points, bool isUprightRectangle);
+    Filter FilterFor(const Paint& paint, const Point& corner, const Point& next, const Point& previous) const;
+    void Append(const Paint& paint, std::span<const Point> points, Filter filter, bool isUprightRectangle);
+    bool TryExtendLast(const Batch& batch);
     int ShadingOf(const Material* material);
 
     std::vector<Point> m_Points;
     std::vector<Batch> m_Batches;
     std::vector<Shading> m_Shadings;
-    std::vector<const Material*> m_Materials;
     std::vector<OpenMask> m_Masks;
     Affine m_Transform;
     Rect m_Clip = kWorldRect;
     float m_Alpha = 1;
     float m_PixelsPerUnit = 1;
     int m_MaskDepth = 0;
+    int m_ClosedBatches = 0;
     bool m_ShapingMask = false;
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "engine/base/Math.h"
+
 namespace Quenby {
 
 class DrawList;
@@ -32,7 +36,16 @@ protected:
     ~Drawable() = default;
 };
 
+/// A subtree that is seen through a camera.
+struct View {
+    const Object* root = nullptr;
+    /// From the world to where it shows.
+    Affine transform;
+    /// Set by DrawTree when it has drawn the subtree: the number of batches up to its end.
+    int endBatch = -1;
+};
+
 /// Adds an active object and all below it: parents before children, siblings in order.
-void DrawTree(const Object& root, DrawList& list);
+void DrawTree(const Object& root, DrawList& list, std::span<View> views = {});
 
 }  // namespace Quenby

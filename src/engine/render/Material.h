@@ -18,6 +18,8 @@ struct Shader {
     std::string source;
     Blend blend = Blend::Alpha;
     bool usesTime = false;
+    /// Whether it reads the main picture anywhere but at vUv.
+    bool displaces = false;
 };
 
 /// A material as it stands at one moment.

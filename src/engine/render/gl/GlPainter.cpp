@@ -1,0 +1,200 @@
+#include "engine/render/gl/GlPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <ranges>
+
+#include "engine/time/Time.h"
+
+namespace Quenby {
+namespace {
+
+using Batch = DrawList::Batch;
+using Filter = DrawList::Filter;
+
+void SetAttribute(GlProgram::Attribute attribute, int size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Point),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void SetFilters(GLuint sampler, GLint reducing, GLint enlarging) {
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, reducing);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, enlarging);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Blend::Additive: return glBlendFunc(GL_ONE, GL_ONE);
+        case Blend::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Screen: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void ClearToBlack() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// The pixels whose centres lie in a rectangle of the world, or within `margin` pixels of it.
+Rect ToPixels(const Rect& rect, Vec2 pixelsPerUnit, float margin = 0) {
+    return {glm::floor(WorldToScreen(rect.min) * pixelsPerUnit + 0.5f - margin),
+            glm::floor(WorldToScreen(rect.max) * pixelsPerUnit + 0.5f + margin)};
+}
+
+/// Trims off a rectangle's top and bottom what full-width bands cover.
+Rect Uncovered(Rect rect, std::span<const Rect> bands) {
+    for (const Rect& band : bands) {
+        if (band.min.y <= rect.min.y && rect.min.y < band.max.y) rect.min.y = band.max.y;
+        if (band.min.y < rect.max.y && rect.max.y <= band.max.y) rect.max.y = band.min.y;
+    }
+    return rect;
+}
+
+}  // namespace
+
+GlPainter::GlPainter() {
+    glGenVertexArrays(1, &m_VertexArray);
+    glBindVertexArray(m_VertexArray);
+    glGenBuffers(1, &m_VertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    SetAttribute(GlProgram::kWorld, 2, GL_FLOAT, offsetof(DrawList::Point, world));
+    SetAttribute(GlProgram::kUv, 2, GL_FLOAT, offsetof(DrawList::Point, uv));
+    SetAttribute(GlProgram::kLocal, 2, GL_FLOAT, offsetof(DrawList::Point, local));
+    SetAttribute(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Point, color));
+
+    glGenSamplers(m_Samplers.size(), m_Samplers.data());
+    SetFilters(m_Samplers[static_cast<int>(Filter::Nearest)], GL_NEAREST, GL_NEAREST);
+    SetFilters(m_Samplers[static_cast<int>(Filter::Linear)], GL_LINEAR, GL_LINEAR);
+    SetFilters(m_Samplers[static_cast<int>(Filter::Mipmap)], GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
+    glDisable(GL_DITHER);
+}
+
+GlPainter::~GlPainter() {
+    glDeleteSamplers(m_Samplers.size(), m_Samplers.data());
+    glDeleteBuffers(1, &m_VertexBuffer);
+    glDeleteVertexArrays(1, &m_VertexArray);
+}
+
+void GlPainter::Paint(const Frame& frame, Vec2 origin, bool hasBars) {
+    const auto points = frame.list.Points();
+    glBufferData(GL_ARRAY_BUFFER, points.size_bytes(), points.data(), GL_STREAM_DRAW);
+    if (hasBars) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        ClearToBlack();
+    }
+    glEnable(GL_SCISSOR_TEST);
+
+    for (const Frame::Step& step : frame.steps) {
+        const bool onScreen = step.target == frame.screen;
+        const Target target{onScreen ? 0 : m_Textures.Get(*step.target).Framebuffer(), onScreen ? origin : Vec2(0),
+                            step.target->Size(), step.pixelsPerUnit};
+        const Plan plan =
+            PlanStep(frame.list.Batches().subspan(step.firstBatch, step.endBatch - step.firstBatch), target);
+        if (step.clears && HasArea(plan.bare)) {
+            Select(target, {{0, 0}, target.size});
+            ClearToBlack();
+        }
+        for (const Job& job : plan.jobs | std::views::reverse) Draw(job, frame.list, target);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_Textures.EndFrame(Time::RealNow());
+}
+
+GlPainter::Plan GlPainter::PlanStep(std::span<const Batch> batches, const Target& target) {
+    // An edge through a pixel's centre may fall on either side.
+    constexpr float kEdgeDoubt = 0.05f;
+    const Rect whole{{0, 0}, target.size};
+    Plan plan;
+    std::vector<Rect> covers;
+    for (const Batch& batch : batches | std::views::reverse) {
+        const Rect scissor = Uncovered(Intersection(ToPixels(batch.clip, target.pixelsPerUnit), whole), covers);
+        const Rect reach = batch.count > 0 ? ToPixels(batch.bounds, target.pixelsPerUnit, kEdgeDoubt) : whole;
+        // Leaving it out here also spares decoding its picture.
+        if (!HasArea(Uncovered(Intersection(reach, scissor), covers))) continue;
+
+        const Job& job = plan.jobs.emplace_back(Job{&batch, scissor, IsOpaque(batch)});
+        const Rect filled = ToPixels(Intersection(batch.bounds, batch.clip), target.pixelsPerUnit, -kEdgeDoubt);
+        if (job.opaque && batch.fillsBounds && filled.min.x <= 0 && filled.max.x >= target.size.x) {
+            covers.push_back(filled);
+        }
+    }
+    plan.bare = Uncovered(whole, covers);
+    return plan;
+}
+
+bool GlPainter::IsOpaque(const Batch& batch) {
+    if (batch.translucent || batch.maskDepth > 0 || batch.shapesMask) return false;
+    if (batch.blend != Blend::Alpha) return batch.blend == Blend::Opaque;
+    return batch.shading < 0 && (!batch.texture || m_Textures.Get(*batch.texture).IsOpaque());
+}
+
+void GlPainter::Draw(const Job& job, const DrawList& list, const Target& target) {
+    const Batch& batch = *job.batch;
+    if (batch.shapesMask) {
+        const unsigned mask = m_Textures.Get(*Mask(batch.maskDepth + 1, target.size)).Framebuffer();
+        Select({mask, Vec2(0), target.size}, job.scissor);
+        if (batch.count == 0) return ClearToBlack();
+    } else {
+        Select(target, job.scissor);
+    }
+
+    const DrawList::Shading* shading = batch.shading < 0 ? nullptr : &list.Shadings()[batch.shading];
+    GlProgram& program =
+        m_Programs.Get(shading ? shading->state.shader.get() : nullptr, {.textured = static_cast<bool>(batch.texture),
+                                                                         .tinted = batch.tinted,
+                                                                         .masked = batch.maskDepth > 0,
+                                                                         .shapesMask = batch.shapesMask,
+                                                                         .opaque = shading && job.opaque});
+    program.Use();
+    // From the world to fractions of the target.
+    const Vec2 scale = target.pixelsPerUnit / target.size, offset = scale * kScreenSize / 2.f;
+    program.Set("uProjection", {scale * 2.f, offset * 2.f - 1.f});
+    if (batch.maskDepth > 0) {
+        program.Set("uMaskPlace", {scale, offset});
+        BindTexture(GlProgram::kMaskUnit, Mask(batch.maskDepth, target.size), Filter::Nearest);
+    }
+    if (batch.texture || shading) BindTexture(GlProgram::kMainUnit, batch.texture, batch.filter);
+    if (shading) SetParameters(program, *shading);
+
+    const bool blendsNormally = batch.shapesMask || batch.blend == Blend::Opaque;
+    SetBlend(job.opaque ? Blend::Opaque : blendsNormally ? Blend::Alpha : batch.blend);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+}
+
+void GlPainter::SetParameters(GlProgram& program, const DrawList::Shading& shading) {
+    program.Set("uTime", Vec4(shading.time));
+    for (const auto& number : shading.state.numbers) program.Set(number.name, number.value);
+    int unit = GlProgram::kFirstMaterialUnit;
+    for (const auto& picture : shading.state.pictures) {
+        if (program.Set(picture.name, Vec4(static_cast<float>(unit))))
+            BindTexture(unit++, picture.texture, Filter::Linear);
+    }
+}
+
+void GlPainter::BindTexture(int unit, const Shared<Texture>& texture, Filter filter) {
+    m_Textures.Get(texture ? *texture : *m_White).Bind(unit, filter == Filter::Mipmap);
+    glBindSampler(unit, m_Samplers[static_cast<int>(filter)]);
+}
+
+const Shared<Texture>& GlPainter::Mask(int depth, Vec2 size) {
+    if (std::ssize(m_Masks) < depth) m_Masks.resize(depth);
+    Shared<Texture>& mask = m_Masks[depth - 1];
+    if (!mask || mask->Size() != size) mask = Texture::CreateRenderTexture(size.x, size.y);
+    return mask;
+}
+
+void GlPainter::Select(const Target& target, const Rect& scissor) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(target.origin.x, target.origin.y, target.size.x, target.size.y);
+    const Vec2 corner = target.origin + scissor.min;
+    glScissor(corner.x, corner.y, scissor.Size().x, scissor.Size().y);
+}
+
+}  // namespace Quenby

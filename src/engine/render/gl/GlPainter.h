@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Frame.h"
+#include "engine/render/gl/GlPrograms.h"
+#include "engine/render/gl/GlTextures.h"
+
+namespace Quenby {
+
+/// Carries out Frames in the current GL context. On a software renderer the cost is the pixels touched, so it leaves
+/// out what is covered, blends only what is not opaque, and picks the cheapest shader and filter for each batch.
+class GlPainter {
+public:
+    GlPainter();
+    ~GlPainter();
+
+    /// `origin` is where the frame's screen lies on the surface, in pixels. With `hasBars`, the rest is made black.
+    void Paint(const Frame& frame, Vec2 origin, bool hasBars);
+
+private:
+    struct Target {
+        unsigned framebuffer;
+        Vec2 origin, size, pixelsPerUnit;
+    };
+    struct Job {
+        const DrawList::Batch* batch;
+        /// In the target's pixels.
+        Rect scissor;
+        bool opaque;
+    };
+    struct Plan {
+        /// Topmost first.
+        std::vector<Job> jobs;
+        /// The part of the target that no opaque picture replaces.
+        Rect bare;
+    };
+
+    Plan PlanStep(std::span<const DrawList::Batch> batches, const Target& target);
+    bool IsOpaque(const DrawList::Batch& batch);
+    void Draw(const Job& job, const DrawList& list, const Target& target);
+    void SetParameters(GlProgram& program, const DrawList::Shading& shading);
+    void BindTexture(int unit, const Shared<Texture>& texture, DrawList::Filter filter);
+    /// The picture that holds the mask of that depth.
+    const Shared<Texture>& Mask(int depth, Vec2 size);
+    static void Select(const Target& target, const Rect& scissor);
+
+    GlTextures m_Textures;
+    GlPrograms m_Programs;
+    Shared<Texture> m_White = Texture::Create(1, 1, Color::White());
+    std::vector<Shared<Texture>> m_Masks;
+    unsigned m_VertexArray = 0, m_VertexBuffer = 0;
+    /// One for each DrawList::Filter.
+    std::array<unsigned, 3> m_Samplers{};
+};
+
+}  // namespace Quenby
