@@ -59,6 +59,7 @@ public:
 
     // Keyboard.
 
+    /// Into the input field that has the focus. A line feed is the Enter key.
     void Type(std::string_view text);
     /// Presses and releases it.
     void Key(Quenby::Key key);
@@ -68,7 +69,7 @@ public:
     /// The one active object whose path has these "/"-separated names in this order and ends in the last of them.
     /// Among several, one that matches without skipping a name is preferred.
     static Object& Find(std::string_view path);
-    /// Every active object that matches so.
+    /// The active objects among which Find would choose.
     static List<Ref<Object>> FindAll(std::string_view path);
     /// Where Tap would tap it: the centre if that is free, else the nearest free point of a grid.
     static Vec2 PointOn(Object& object);

@@ -18,6 +18,8 @@ public:
     static List<Ref<Object>> RaycastAll(Vec2 screenPoint);
     /// The topmost of them.
     static Ref<Object> Raycast(Vec2 screenPoint);
+    /// Whether the object is among them.
+    static bool IsHit(const Object& object, Vec2 screenPoint);
     /// The object whose handlers would get a click, or a drag, that began at that point.
     static Ref<Object> ClickTargetAt(Vec2 screenPoint);
     static Ref<Object> DragTargetAt(Vec2 screenPoint);
@@ -53,6 +55,10 @@ public:
         while (object && !Handles<Handlers...>(*object)) object = object->Parent();
         return object;
     }
+
+    /// The KeyboardHandler that gets what is typed, if any. A press outside its object takes the focus away.
+    static Ref<Component> Focus();
+    static void SetFocus(Ref<Component> component);
 
     /// For what is drawn over the scene and reads the input itself: where `covers` says so, nothing is hit.
     static void SetOverlay(std::function<bool(Vec2 screenPoint)> covers);

@@ -6,6 +6,7 @@
 namespace Quenby {
 
 class Object;
+struct InputEvent;
 
 /// What a pointer handler is told. Positions are screen points: `Object::ScreenToLocal` converts them.
 struct PointerEvent {
@@ -88,6 +89,14 @@ struct DropHandler {
 struct ScrollHandler {
     virtual ~ScrollHandler() = default;
     virtual void OnScroll(const PointerEvent& event) = 0;
+};
+
+/// A component that can hold the keyboard: see EventSystem::SetFocus.
+struct KeyboardHandler {
+    virtual ~KeyboardHandler() = default;
+    /// A key, typed text or a composition.
+    virtual void OnKeyboardEvent(const InputEvent& event) = 0;
+    virtual void OnFocusLost() = 0;
 };
 
 /// A component that gives its object a shape for the pointer to hit.

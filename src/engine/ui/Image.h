@@ -45,6 +45,7 @@ public:
 
 private:
     Rect PictureRect() const;
+    Border SlicedBorder() const;
     void DrawShape(DrawList& list, const Paint& paint, const Rect& rect, Color color) const;
 
     Shared<Sprite> m_Sprite;

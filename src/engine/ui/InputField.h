@@ -9,7 +9,7 @@ namespace Quenby {
 
 /// One line of text that the player edits. A press on it begins editing; Enter, Escape or a press elsewhere ends it.
 /// It shows its contents through a Text, which scrolls to keep the caret in sight.
-class InputField : public Component, public Drawable, public PointerDownHandler, public PointerClickHandler {
+class InputField : public Component, public PointerDownHandler, public PointerClickHandler, public KeyboardHandler {
 public:
     static void Describe(Class<InputField, Component>& c);
 
@@ -37,24 +37,28 @@ public:
     Event<const std::string&> onEndEdit;
 
     void OnPointerDown(const PointerEvent& event) override;
+    /// Keeps the click from whatever lies around the field.
     void OnPointerClick(const PointerEvent& event) override {}
-    void Draw(DrawList& list) override;
+    void OnKeyboardEvent(const InputEvent& event) override;
+    void OnFocusLost() override;
 
 protected:
     void OnEnable() override { Show(); }
+    void Update() override;
     void OnDisable() override { Unfocus(); }
 
 private:
-    friend class TextFocus;
-
     bool CanEdit() const;
-    void Handle(const InputEvent& event);
     void HandleKey(Key key);
     /// Puts `inserted` in the place of the characters from `first` up to `last`, and the caret after it.
     void Replace(int first, int last, std::string_view inserted);
     void Insert(std::string_view inserted);
     void MoveCaret(int caret);
     void Show();
+    /// The part of `characters` that fits the label, with the caret in it.
+    std::u32string ScrollToCaret(const std::u32string& characters, int caret);
+    void ShowMarks();
+    int ShownCaret() const;
 
     std::string m_Text;
     Ref<Text> m_TextComponent;

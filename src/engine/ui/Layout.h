@@ -31,6 +31,13 @@ public:
     static void RebuildNow(Object& object);
     /// To be called when a LayoutSource on the object would now answer differently.
     static void MarkDirty(Object& object);
+    /// Sets a field that layouts depend on.
+    template <class T>
+    static void Change(Component& owner, T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkDirty(owner.GetObject());
+    }
     /// What the object's sources ask for together, with no negative number left.
     static LayoutSize Measure(const Object& object, Axis axis);
     /// Runs `work` in every frame once the layouts are settled, for as long as its owner lives.
@@ -45,7 +52,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void MarkDirty() { Layout::MarkDirty(GetObject()); }
 
     virtual void Arrange(Axis axis) = 0;
     /// Notes what the arrangement was based on, beyond the object's own size, and tells whether that has changed.

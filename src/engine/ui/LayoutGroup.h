@@ -12,6 +12,9 @@ class LayoutGroup : public LayoutController, public LayoutSource {
 public:
     static void Describe(Class<LayoutGroup, LayoutController>& c);
 
+    /// Whether a group on its parent would place it.
+    static bool IsMember(const Object& child);
+
     /// Left, top, right, bottom.
     Vec4 Padding() const { return m_Padding; }
     void SetPadding(Vec4 padding);

@@ -37,7 +37,7 @@ public:
     void SetVerticalNormalizedPosition(float position);
     void StopMovement() { m_Velocity = Vec2(0); }
 
-    /// Raised with the normalized position in each frame in which the content moved.
+    /// Raised with the normalized position in each frame in which that changed.
     Event<Vec2> onValueChanged;
 
     void OnInitializePotentialDrag(const PointerEvent& event) override;
@@ -72,6 +72,7 @@ private:
     Vec2 m_GrabOffset{0};
     Vec2 m_Velocity{0};
     Vec2 m_LastPosition{0};
+    Vec2 m_LastNormalized{0};
 };
 
 }  // namespace Quenby

@@ -39,6 +39,14 @@ public:
     /// The lines as they are drawn.
     const TextLayout& Lines() const;
 
+    /// What an input field adds to the picture, counted in characters.
+    struct Marks {
+        /// -1 for none.
+        int caret = -1;
+        int highlightFirst = 0, highlightEnd = 0;
+    };
+    void SetMarks(Marks marks) { m_Marks = marks; }
+
     LayoutSize Measure(Axis axis) const override;
     void Draw(DrawList& list) override;
 
@@ -57,6 +65,7 @@ private:
 
     TextStyle Style() const;
     TextStyle MeasuringStyle() const;
+    void DrawMarks(DrawList& list, const Rect& box) const;
 
     std::string m_Text;
     Shared<Font> m_Font;
@@ -75,6 +84,7 @@ private:
     Color m_ShadowColor = Color::Clear();
     Vec2 m_ShadowOffset{1, -1};
 
+    Marks m_Marks;
     mutable CachedLayout m_Unbroken, m_AtWidth, m_InBox;
 };
 
