@@ -1,9 +1,11 @@
 #include "engine/EngineClasses.h"
 
-#include "engine/scene/Class.h"
+#include "engine/ui/UiClasses.h"
 
 namespace Quenby {
 
-void RegisterEngineClasses() {}
+void RegisterEngineClasses() {
+    RegisterUiClasses();
+}
 
 }  // namespace Quenby

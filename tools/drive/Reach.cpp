@@ -44,10 +44,17 @@ List<Ref<Graphic>> GraphicsThatTakeHits(Object& object) {
     return graphics;
 }
 
-/// The part of the screen in which the object can show.
-Rect VisibleRectOf(const Object& object) {
-    Rect rect = Intersection(ScreenRectOf(object), kScreenRect);
-    for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
+Rect ToScreen(const Object& object, const Rect& local) {
+    const Rect bounds = object.LocalToWorld().Bounds(local);
+    return {WorldToScreen(bounds.min), WorldToScreen(bounds.max)};
+}
+
+Rect HitRectOf(const Graphic& graphic) { return ToScreen(graphic.GetObject(), graphic.HitRect()); }
+
+/// What the screen and the masks above it leave of its hit rectangle.
+Rect VisibleRectOf(const Graphic& graphic) {
+    Rect rect = Intersection(HitRectOf(graphic), kScreenRect);
+    for (Ref<Object> above = graphic.GetObject().Parent(); above; above = above->Parent()) {
         const Mask* mask = above->TryGet<Mask>();
         if (mask && mask->Enabled()) rect = Intersection(rect, ScreenRectOf(*above));
     }
@@ -71,7 +78,7 @@ std::optional<Vec2> SearchGraphic(const Graphic& graphic, const std::function<bo
     constexpr int kEnoughPoints = 12;
 
     Object& object = graphic.GetObject();
-    const Rect rect = VisibleRectOf(object);
+    const Rect rect = VisibleRectOf(graphic);
     if (!HasArea(rect) || SwitchedOffBy(object)) return std::nullopt;
 
     // Scripts wait on a covered object frame after frame, so what is known to cover it spares the walk of the scene.
@@ -88,8 +95,8 @@ std::optional<Vec2> SearchGraphic(const Graphic& graphic, const std::function<bo
             const Ref<Object> top = EventSystem::IsHit(object, point) ? EventSystem::Raycast(point) : nullptr;
             if (!top) continue;
             if (accept(*top)) return point;
-            const Graphic* cover = top->TryGet<Graphic>();
             if (top == &object) return std::nullopt;
+            const Graphic* cover = top->TryGet<Graphic>();
             if (cover && cover->Enabled() && !top->GetInParent<Mask>()) covers.emplace_back(*cover);
         }
     }
@@ -98,10 +105,7 @@ std::optional<Vec2> SearchGraphic(const Graphic& graphic, const std::function<bo
 
 }  // namespace
 
-Rect ScreenRectOf(const Object& object) {
-    const Rect bounds = object.LocalToWorld().Bounds(object.LocalRect());
-    return {WorldToScreen(bounds.min), WorldToScreen(bounds.max)};
-}
+Rect ScreenRectOf(const Object& object) { return ToScreen(object, object.LocalRect()); }
 
 std::optional<Vec2> FindReachablePoint(Object& object, const std::function<bool(Object&)>& accept) {
     const auto isRight = [&](Object& hit) { return hit.IsWithin(object) && (!accept || accept(hit)); };
@@ -119,11 +123,11 @@ std::string ExplainUnreachable(Object& object) {
     const List<Ref<Graphic>> graphics = GraphicsThatTakeHits(object);
     if (graphics.empty()) return "it has no enabled graphic that takes hits";
 
-    Object& first = graphics.front()->GetObject();
-    if (const Ref<Object> touchSwitch = SwitchedOffBy(first)) {
+    const Graphic& first = *graphics.front();
+    if (const Ref<Object> touchSwitch = SwitchedOffBy(first.GetObject())) {
         return fmt::format("touch is switched off on {}", touchSwitch->Path());
     }
-    const Rect rect = ScreenRectOf(first);
+    const Rect rect = HitRectOf(first);
     if (!HasArea(rect)) return "it has no size";
     if (!HasArea(Intersection(rect, kScreenRect))) return "it is off screen";
     const Rect visible = VisibleRectOf(first);

@@ -27,6 +27,8 @@ public:
     /// How far beyond its rectangle it is still hit, on every side.
     float HitPadding() const { return m_HitPadding; }
     void SetHitPadding(float padding) { m_HitPadding = padding; }
+    /// The rectangle that takes hits, in the object's own space.
+    Rect HitRect() const;
 
     /// Shared with every graphic that names it; empty for plain drawing.
     const Shared<Material>& GetMaterial() const { return m_Material; }
@@ -43,6 +45,8 @@ private:
     Color m_Tint;
     bool m_RaycastTarget = true;
     float m_HitPadding = 0;
+    /// Left, top, right, bottom: how much of each edge takes no hits. A negative number adds to the edge.
+    Vec4 m_HitInsets{0};
     Shared<Material> m_Material;
 };
 
