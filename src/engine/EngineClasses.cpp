@@ -4,8 +4,6 @@
 
 namespace Quenby {
 
-void RegisterEngineClasses() {
-    RegisterUiClasses();
-}
+void RegisterEngineClasses() { RegisterUiClasses(); }
 
 }  // namespace Quenby

@@ -160,7 +160,8 @@ void Player::Tap(Vec2 point) {
 void Player::Drag(Vec2 from, Vec2 to, int frames) { DragAlong({from, to}, frames); }
 
 void Player::DragAlong(const std::vector<Vec2>& points, int framesPerLeg) {
-    if (points.size() < 2 || framesPerLeg < 1) Fail("A drag needs two points and a frame to get from one to the other.");
+    if (points.size() < 2 || framesPerLeg < 1)
+        Fail("A drag needs two points and a frame to get from one to the other.");
     Press(points.front());
     for (std::size_t leg = 1; leg < points.size(); ++leg) {
         for (int frame = 1; frame <= framesPerLeg; ++frame) {

@@ -40,7 +40,8 @@ private:
 
 List<Ref<Graphic>> GraphicsThatTakeHits(Object& object) {
     List<Ref<Graphic>> graphics = object.GetAllInChildren<Graphic>(false);
-    std::erase_if(graphics, [](const Ref<Graphic>& one) { return !one->IsActiveAndEnabled() || !one->RaycastTarget(); });
+    std::erase_if(graphics,
+                  [](const Ref<Graphic>& one) { return !one->IsActiveAndEnabled() || !one->RaycastTarget(); });
     return graphics;
 }
 

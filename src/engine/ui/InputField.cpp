@@ -70,7 +70,8 @@ void InputField::OnPointerDown(const PointerEvent& event) {
         Focus();
     } else if (m_TextComponent && m_Composition.empty()) {
         const Object& label = m_TextComponent->GetObject();
-        MoveCaret(m_FirstShown + m_TextComponent->Lines().CaretAt(label.ScreenToLocal(event.position), label.LocalRect()));
+        MoveCaret(m_FirstShown +
+                  m_TextComponent->Lines().CaretAt(label.ScreenToLocal(event.position), label.LocalRect()));
     }
 }
 
