@@ -52,8 +52,9 @@ private:
 
     void Load(Shared<Clip> clip);
     void Advance();
-    /// False when a handler stopped or replaced the clip.
-    bool FireEventsUpTo(float time);
+    /// Shows that moment and fires the events up to it. False when game code took the player over meanwhile.
+    bool MoveTo(float time);
+    void SkipEventsBefore(float time);
     void Show();
     void ShowChannel(Object& object, const Clip::Channel& channel, float time);
     void Displace(Object& object, Vec2 offset);
