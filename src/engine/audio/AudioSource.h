@@ -27,7 +27,8 @@ public:
     /// Goes on after a pause; else plays the clip from its start.
     void Play();
     /// An empty clip plays nothing.
-    void PlayOneShot(const Shared<AudioClip>& clip, float volume = 1);
+    void PlayOneShot(const Shared<AudioClip>& clip) { PlayOneShot(clip, 1); }
+    void PlayOneShot(const Shared<AudioClip>& clip, float volume);
     void Pause();
     /// Stops the one-shots too.
     void Stop();
@@ -44,6 +45,7 @@ private:
     friend class AudioSystem;
 
     bool IsBusy() const { return m_ClipRunning || m_OneShotsLeft > 0; }
+    void StopClip();
     void Advance(float realSeconds);
     void SendSettings() const;
 

@@ -5,13 +5,16 @@
 namespace Quenby {
 
 /// A collider's form, in the space of its object.
-struct Outline {
+struct ColliderForm {
     enum class Kind { Circle, Polygon, Chain };
 
     Kind kind = Kind::Polygon;
     /// The corners; for a circle, its centre.
     List<Vec2> points;
     float radius = 0;
+
+    /// The same form in another space.
+    ColliderForm Mapped(const Affine& mapping) const;
 };
 
 /// A form that follows its object, and that rays and rigid bodies meet while it is active and enabled.
@@ -24,7 +27,7 @@ public:
     void SetTrigger(bool trigger) { m_Trigger = trigger; }
     float Friction() const { return m_Friction; }
     float Bounce() const { return m_Bounce; }
-    virtual Outline GetOutline() const = 0;
+    virtual ColliderForm Form() const = 0;
 
 protected:
     void OnEnable() override;
@@ -50,7 +53,7 @@ protected:
 class BoxCollider : public Collider {
 public:
     static void Describe(Class<BoxCollider, Collider>& c);
-    Outline GetOutline() const override;
+    ColliderForm Form() const override;
 
 private:
     Vec2 m_Size{0};
@@ -61,7 +64,7 @@ private:
 class CircleCollider : public Collider {
 public:
     static void Describe(Class<CircleCollider, Collider>& c);
-    Outline GetOutline() const override;
+    ColliderForm Form() const override;
 
 private:
     float m_Radius = 0;
@@ -73,7 +76,7 @@ class PolygonCollider : public Collider {
 public:
     static void Describe(Class<PolygonCollider, Collider>& c);
     void SetPoints(List<Vec2> points) { m_Points = std::move(points); }
-    Outline GetOutline() const override { return {Outline::Kind::Polygon, m_Points}; }
+    ColliderForm Form() const override { return {ColliderForm::Kind::Polygon, m_Points}; }
 
 private:
     List<Vec2> m_Points;
@@ -84,7 +87,7 @@ class ChainCollider : public Collider {
 public:
     static void Describe(Class<ChainCollider, Collider>& c);
     void SetPoints(List<Vec2> points, bool loop);
-    Outline GetOutline() const override;
+    ColliderForm Form() const override;
 
 private:
     List<Vec2> m_Points;

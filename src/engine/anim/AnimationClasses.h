@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quenby {
+
+void RegisterAnimationClasses();
+
+}  // namespace Quenby

@@ -1,0 +1,13 @@
+#include "engine/physics/RigidBody.h"
+
+namespace Quenby {
+
+void RigidBody::Describe(Class<RigidBody, Component>& c) {
+    c.Field("gravityScale", &RigidBody::m_GravityScale)
+        .Field("density", &RigidBody::m_Density)
+        .Field("drag", &RigidBody::m_Drag)
+        .Field("angularDrag", &RigidBody::m_AngularDrag)
+        .Field("velocity", &RigidBody::m_Velocity);
+}
+
+}  // namespace Quenby
