@@ -13,6 +13,30 @@
 
 namespace Quenby {
 
+/// An open output with its context, which is current for as long as it lives.
+class Mixer::Device {
+public:
+    Device(ALCdevice* handle, const ALCint* attributes)
+        : m_Handle(handle), m_Context(handle ? alcCreateContext(handle, attributes) : nullptr) {
+        if (!m_Context) {
+            if (m_Handle) alcCloseDevice(m_Handle);
+            Fail("There is no sound device");
+        }
+        alcMakeContextCurrent(m_Context);
+    }
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_Context);
+        alcCloseDevice(m_Handle);
+    }
+
+    ALCdevice* Handle() const { return m_Handle; }
+
+private:
+    ALCdevice* m_Handle;
+    ALCcontext* m_Context;
+};
+
 /// A source with a short queue of decoded sound ahead of it.
 class Mixer::Voice {
 public:
@@ -23,8 +47,6 @@ public:
         if (alGetError() != AL_NO_ERROR) Fail("Too many sounds are playing");
         alGenBuffers(kBufferCount, m_Buffers.data());
         m_Free.assign(m_Buffers.begin(), m_Buffers.end());
-        // Music is mixed already; it goes to the speakers as it is.
-        alSourcei(m_Source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
     }
     ~Voice() {
         alDeleteSources(1, &m_Source);
@@ -78,28 +100,20 @@ private:
     std::vector<ALuint> m_Free;
 };
 
-std::unique_ptr<Mixer> Mixer::OpenDevice() { return std::unique_ptr<Mixer>(new Mixer(alcOpenDevice(nullptr), nullptr)); }
+std::unique_ptr<Mixer> Mixer::OpenDevice() {
+    // Nothing here has a place in space, and head-related filtering would only colour the music.
+    const ALCint flat[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    return std::unique_ptr<Mixer>(new Mixer(std::make_unique<Device>(alcOpenDevice(nullptr), flat)));
+}
 
 std::unique_ptr<Mixer> Mixer::OpenCapture(int rate) {
-    const int format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
-    return std::unique_ptr<Mixer>(new Mixer(alcLoopbackOpenDeviceSOFT(nullptr), format));
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    return std::unique_ptr<Mixer>(new Mixer(std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), format)));
 }
 
-Mixer::Mixer(ALCdevice* device, const int* attributes)
-    : m_Device(device), m_Context(device ? alcCreateContext(device, attributes) : nullptr) {
-    if (!m_Context) {
-        if (m_Device) alcCloseDevice(m_Device);
-        Fail("There is no sound device");
-    }
-    alcMakeContextCurrent(m_Context);
-}
+Mixer::Mixer(std::unique_ptr<Device> device) : m_Device(std::move(device)) {}
 
-Mixer::~Mixer() {
-    m_Channels.clear();
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(m_Context);
-    alcCloseDevice(m_Device);
-}
+Mixer::~Mixer() = default;
 
 void Mixer::SetVolume(float volume) { alListenerf(AL_GAIN, volume); }
 
@@ -138,7 +152,7 @@ void Mixer::Render(int count, std::vector<float>& samples) {
         const int piece = std::min(count, kPiece);
         Feed();
         samples.resize(samples.size() + piece);
-        alcRenderSamplesSOFT(m_Device, &samples[samples.size() - piece], piece);
+        alcRenderSamplesSOFT(m_Device->Handle(), &samples[samples.size() - piece], piece);
     }
 }
 

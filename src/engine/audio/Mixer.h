@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace Quenby {
 
 /// One playing of a sound file.
@@ -51,16 +48,16 @@ public:
     void Render(int count, std::vector<float>& samples);
 
 private:
+    class Device;
     class Voice;
     struct Channel {
         ChannelSettings settings;
         std::vector<std::unique_ptr<Voice>> voices;
     };
 
-    Mixer(ALCdevice* device, const int* attributes);
+    explicit Mixer(std::unique_ptr<Device> device);
 
-    ALCdevice* m_Device;
-    ALCcontext* m_Context;
+    std::unique_ptr<Device> m_Device;
     std::map<int, Channel> m_Channels;
 };
 
