@@ -1,9 +1,17 @@
 #include "engine/EngineClasses.h"
 
+#include "engine/anim/AnimationClasses.h"
+#include "engine/audio/AudioClasses.h"
+#include "engine/physics/PhysicsClasses.h"
 #include "engine/ui/UiClasses.h"
 
 namespace Quenby {
 
-void RegisterEngineClasses() { RegisterUiClasses(); }
+void RegisterEngineClasses() {
+    RegisterAnimationClasses();
+    RegisterAudioClasses();
+    RegisterPhysicsClasses();
+    RegisterUiClasses();
+}
 
 }  // namespace Quenby

@@ -3,7 +3,9 @@
 namespace Quenby {
 
 void Animation::Describe(Class<Animation, ClipPlayer>& c) {
-    c.Field("clip", &Animation::m_Clip).Method("Play", &Animation::Play).Method("PlayLastFrame", &Animation::PlayLastFrame);
+    c.Field("clip", &Animation::m_Clip)
+        .Method("Play", &Animation::Play)
+        .Method("PlayLastFrame", &Animation::PlayLastFrame);
 }
 
 void Animation::Play() {

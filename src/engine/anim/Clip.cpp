@@ -92,11 +92,17 @@ void TrackData::Describe(Class<TrackData>& c) {
 }
 
 void ClipEvent::Describe(Class<ClipEvent>& c) {
-    c.Field("at", &ClipEvent::at).Field("call", &ClipEvent::call).Field("with", &ClipEvent::with).Field("child", &ClipEvent::child);
+    c.Field("at", &ClipEvent::at)
+        .Field("call", &ClipEvent::call)
+        .Field("with", &ClipEvent::with)
+        .Field("child", &ClipEvent::child);
 }
 
 void ClipData::Describe(Class<ClipData>& c) {
-    c.Field("length", &ClipData::length).Field("loop", &ClipData::loop).Field("tracks", &ClipData::tracks).Field("events", &ClipData::events);
+    c.Field("length", &ClipData::length)
+        .Field("loop", &ClipData::loop)
+        .Field("tracks", &ClipData::tracks)
+        .Field("events", &ClipData::events);
 }
 
 Vec4 Clip::Channel::At(float time) const {
@@ -110,7 +116,8 @@ Vec4 Clip::Channel::At(float time) const {
 
 Clip::Clip(ResourceSource source) : Clip(source.name, FromValue<ClipData>(source.meta, {.refuseUnknown = true})) {}
 
-Clip::Clip(std::string name, const ClipData& data) : Resource(std::move(name)), m_Loop(data.loop), m_Events(data.events) {
+Clip::Clip(std::string name, const ClipData& data)
+    : Resource(std::move(name)), m_Loop(data.loop), m_Events(data.events) {
     TrackReader reader;
     for (const auto& [path, track] : data.tracks) m_Tracks.push_back(reader.Read(path, track));
     std::ranges::stable_sort(m_Events, {}, &ClipEvent::at);

@@ -114,7 +114,9 @@ void ClipPlayer::Load(Shared<Clip> clip) {
     if (!m_Current) return;
     for (const Clip::Track& track : m_Current->Tracks()) {
         m_Targets.push_back(Resolve(GetObject(), track.path));
-        if (!m_Targets.back()) LogError("{}: the clip {} has a track for \"{}\", which is not there", Label(), m_Current->Name(), track.path);
+        if (!m_Targets.back())
+            LogError("{}: the clip {} has a track for \"{}\", which is not there", Label(), m_Current->Name(),
+                     track.path);
     }
 }
 
@@ -222,7 +224,8 @@ void ClipPlayer::Displace(Object& object, Vec2 offset) {
     auto known = std::ranges::find_if(m_Displacements, [&](const Displacement& old) { return old.object == &object; });
     if (known == m_Displacements.end()) known = m_Displacements.insert(known, {object});
     // If something else has moved the object, its rest has moved with it.
-    if (object.AnchoredPosition() != known->rest + known->offset) known->rest = object.AnchoredPosition() - known->offset;
+    if (object.AnchoredPosition() != known->rest + known->offset)
+        known->rest = object.AnchoredPosition() - known->offset;
     known->offset = offset;
     object.SetAnchoredPosition(known->rest + offset);
 }

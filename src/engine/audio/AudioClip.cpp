@@ -3,7 +3,9 @@
 namespace Quenby {
 
 AudioClip::AudioClip(ResourceSource source)
-    : Resource(std::move(source.name)), m_Length(source.meta["seconds"].AsFloat()), m_ReadBytes(std::move(source.readBytes)) {}
+    : Resource(std::move(source.name)),
+      m_Length(source.meta["seconds"].AsFloat()),
+      m_ReadBytes(std::move(source.readBytes)) {}
 
 std::shared_ptr<const std::string> AudioClip::Payload() const {
     auto payload = m_Payload.lock();

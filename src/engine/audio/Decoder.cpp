@@ -21,7 +21,8 @@ Decoder::Decoder(std::shared_ptr<const std::string> bytes) : m_Bytes(std::move(b
     };
     memory.read = [](void* to, sf_count_t count, void* self) -> sf_count_t {
         Decoder& decoder = *static_cast<Decoder*>(self);
-        const auto copied = static_cast<sf_count_t>(decoder.m_Bytes->copy(static_cast<char*>(to), count, decoder.m_Offset));
+        const auto copied =
+            static_cast<sf_count_t>(decoder.m_Bytes->copy(static_cast<char*>(to), count, decoder.m_Offset));
         decoder.m_Offset += copied;
         return copied;
     };
@@ -41,7 +42,9 @@ Decoder::~Decoder() { sf_close(m_File); }
 
 std::vector<float> Decoder::Read(int frames, bool loop) {
     std::vector<float> samples(static_cast<std::size_t>(frames) * m_Channels);
-    const auto readFrom = [&](sf_count_t done) { return sf_readf_float(m_File, &samples[done * m_Channels], frames - done); };
+    const auto readFrom = [&](sf_count_t done) {
+        return sf_readf_float(m_File, &samples[done * m_Channels], frames - done);
+    };
     sf_count_t done = readFrom(0);
     while (loop && done < frames && sf_seek(m_File, 0, SEEK_SET) == 0) {
         const sf_count_t more = readFrom(done);

@@ -107,7 +107,8 @@ std::unique_ptr<Mixer> Mixer::OpenDevice() {
 }
 
 std::unique_ptr<Mixer> Mixer::OpenCapture(int rate) {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
     return std::unique_ptr<Mixer>(new Mixer(std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), format)));
 }
 

@@ -13,7 +13,9 @@ ColliderForm ColliderForm::Mapped(const Affine& mapping) const {
 }
 
 void Collider::Describe(Class<Collider, Component>& c) {
-    c.Field("trigger", &Collider::m_Trigger).Field("friction", &Collider::m_Friction).Field("bounce", &Collider::m_Bounce);
+    c.Field("trigger", &Collider::m_Trigger)
+        .Field("friction", &Collider::m_Friction)
+        .Field("bounce", &Collider::m_Bounce);
 }
 
 void Collider::OnEnable() { PerWorld<PhysicsSystem>().colliders.push_back(this); }

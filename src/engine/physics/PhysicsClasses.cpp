@@ -5,6 +5,8 @@
 
 namespace Quenby {
 
-void RegisterPhysicsClasses() { ClassRegistry::Add<BoxCollider, CircleCollider, PolygonCollider, ChainCollider, RigidBody>(); }
+void RegisterPhysicsClasses() {
+    ClassRegistry::Add<BoxCollider, CircleCollider, PolygonCollider, ChainCollider, RigidBody>();
+}
 
 }  // namespace Quenby

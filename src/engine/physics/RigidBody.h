@@ -4,8 +4,8 @@
 
 namespace Quenby {
 
-/// Lets its object fall and roll, with the one collider beside it for a form. It meets the colliders and bodies under its
-/// nearest ancestor that holds a wall (a solid collider without a body), and is carried along when those walls move
+/// Lets its object fall and roll, with the one collider beside it for a form. It meets the colliders and bodies under
+/// its nearest ancestor that holds a wall (a solid collider without a body), and is carried along when those walls move
 /// as one, so no turn of a frame can put it outside. Setting its object's position puts it there.
 class RigidBody : public Component {
 public:

@@ -43,9 +43,9 @@ float InOut(Shape in, float t) { return t < 0.5f ? in(2 * t) / 2 : (1 + Out(in, 
 
 Enumerators EnumeratorsOf(Ease) {
     Enumerators all;
-    for (const char* name : {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic",
-                             "OutCubic", "InOutCubic", "InBack", "OutBack", "InOutBack", "OutBounce", "OutElastic",
-                             "Step"}) {
+    for (const char* name :
+         {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic",
+          "InOutCubic", "InBack", "OutBack", "InOutBack", "OutBounce", "OutElastic", "Step"}) {
         all.push_back({name, static_cast<int>(all.size())});
     }
     return all;

@@ -32,8 +32,8 @@ void TweenRun::Seek(double elapsed, InnerCallbacks inner, bool runHandlers) {
     m_Begun = true;
 
     const double played = m_Elapsed - settings.delay;
-    const auto loop = atEnd || m_LoopLength <= 0 ? LoopCount() - 1
-                                                 : static_cast<std::int64_t>((played + kInstant) / m_LoopLength);
+    const auto loop =
+        atEnd || m_LoopLength <= 0 ? LoopCount() - 1 : static_cast<std::int64_t>((played + kInstant) / m_LoopLength);
     for (; m_Loop < loop; ++m_Loop) {
         ShowLoop(m_LoopLength, inner);
         if (WasInterrupted(mark)) return;

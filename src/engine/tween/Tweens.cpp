@@ -229,14 +229,22 @@ std::vector<std::shared_ptr<TweenRun>> RunsOf(const Ref<Tracked>& target) {
 }  // namespace
 
 Tween MoveAnchored(const Ref<Object>& object, Vec2 to, float seconds) { return Change(Anchored(object), to, seconds); }
-Tween MoveAnchoredX(const Ref<Object>& object, float to, float seconds) { return Change(Anchored(object), to, seconds, kX); }
-Tween MoveAnchoredY(const Ref<Object>& object, float to, float seconds) { return Change(Anchored(object), to, seconds, kY); }
+Tween MoveAnchoredX(const Ref<Object>& object, float to, float seconds) {
+    return Change(Anchored(object), to, seconds, kX);
+}
+Tween MoveAnchoredY(const Ref<Object>& object, float to, float seconds) {
+    return Change(Anchored(object), to, seconds, kY);
+}
 Tween MoveLocal(const Ref<Object>& object, Vec2 to, float seconds) { return Change(Local(object), to, seconds); }
 Tween MoveLocalX(const Ref<Object>& object, float to, float seconds) { return Change(Local(object), to, seconds, kX); }
 Tween MoveLocalY(const Ref<Object>& object, float to, float seconds) { return Change(Local(object), to, seconds, kY); }
 Tween MoveWorld(const Ref<Object>& object, Vec2 to, float seconds) { return Change(InWorld(object), to, seconds); }
-Tween MoveWorldX(const Ref<Object>& object, float to, float seconds) { return Change(InWorld(object), to, seconds, kX); }
-Tween MoveWorldY(const Ref<Object>& object, float to, float seconds) { return Change(InWorld(object), to, seconds, kY); }
+Tween MoveWorldX(const Ref<Object>& object, float to, float seconds) {
+    return Change(InWorld(object), to, seconds, kX);
+}
+Tween MoveWorldY(const Ref<Object>& object, float to, float seconds) {
+    return Change(InWorld(object), to, seconds, kY);
+}
 
 Tween JumpLocal(const Ref<Object>& object, Vec2 to, float height, int jumps, float seconds) {
     const auto prepare = [=](bool relative) -> Apply {
@@ -287,7 +295,9 @@ Tween PunchScale(const Ref<Object>& object, float amount, float seconds) {
     return Swing(ScaleOf(object), Widen(amount), kPunchRate, seconds);
 }
 
-Tween Fade(const Ref<Graphic>& graphic, float alpha, float seconds) { return Change(ColorOf(graphic), alpha, seconds, kAlpha); }
+Tween Fade(const Ref<Graphic>& graphic, float alpha, float seconds) {
+    return Change(ColorOf(graphic), alpha, seconds, kAlpha);
+}
 
 Tween Fade(const Ref<CanvasGroup>& group, float alpha, float seconds) {
     return Change(PropertyOf(group, "alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha), alpha, seconds);
