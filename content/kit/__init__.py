@@ -1,13 +1,13 @@
 """The drawing kit: `from kit import *`. See docs/drawing.md."""
 
-from . import buildings, colour, fixtures, furniture, hardware, items, nature, people, smallprops
+from . import buildings, colour, fixtures, furniture, hardware, items, nature, people, setpieces, smallprops
 from .drawing import Closeup, Drawing, Sheet, cells
 from .geometry import arc, lerp, lump, mirrored, oval, polar, rectangle, smooth, spread, star
-from .glyphs import EMBLEMS
+from .glyphs import EMBLEMS, SIGNS
 from .room import Room
 from .space import prop
 
-LIBRARIES = (colour, fixtures, furniture, smallprops, nature, buildings, hardware, people)
+LIBRARIES = (colour, fixtures, furniture, smallprops, nature, buildings, setpieces, hardware, people)
 
 
 def public_functions(module):
@@ -21,5 +21,5 @@ for _module in LIBRARIES:
     _exported.update(public_functions(_module))
 globals().update(_exported)
 
-__all__ = [*_exported, "Closeup", "Drawing", "EMBLEMS", "Room", "Sheet", "arc", "cells", "items", "lerp", "lump",
+__all__ = [*_exported, "Closeup", "Drawing", "EMBLEMS", "Room", "SIGNS", "Sheet", "arc", "cells", "items", "lerp", "lump",
            "mirrored", "oval", "polar", "prop", "rectangle", "smooth", "spread", "star"]

@@ -3,6 +3,7 @@
 import math
 
 from .colour import BLACK, BRASS, FLAME, IRON, PAPER, RED, STEEL, WALNUT, darker, grad, lighter, lit, mix
+from .fixtures import window
 from .geometry import arc, polar, spread
 from .space import prop
 
@@ -187,6 +188,27 @@ def tram(m, length=8, colour=None, on=True, number="7"):
     body.front.circle(0, .95, .2, BRASS).circle(0, .95, .15, lit("#fff6d8") if on else STEEL)
     if on:
         m.shine(0, .95, length + .3, None, 1.2, 3, 1)
+
+
+def carriage(d, depth=7, seats=None, power=1, view="#0c1c24", wall="#b7a988", mat="wear"):
+    """A tram's inside in place of `interior`: 2.6 wide, with windows, long seats (.45 high), rails and lamps."""
+    seats, half, h = seats or d.pal.cloth, 1.3, 2.45
+    d.interior(2 * half, depth, h, wall, mat, floor_mat="planks wear", dado=.95, trim=d.pal.wood, dado_mat="planks",
+               ceiling=darker(wall, .3), ceiling_mat="planks", beams=5)
+    for side, face in ((-1, d.left), (1, d.right)):
+        for z in spread(depth - .75, 1.5, int(depth / 1.15)):
+            window(face, z, 1.1, .9, .85, (1, 1), view=view)
+        for z in spread(depth - 1.1, 2.2, int((depth - 2) / .62)):
+            m = face._mount(z, 0, 0, 0, 1)
+            m.box(0, 0, 0, .64, .33, .4, darker(d.pal.wood), "planks")
+            m.soft(0, .33, 0, .64, .6, .13, seats)
+            m.soft(0, .33, .13, .64, .13, .36, seats)
+        handrail(d, side * .7, depth, depth - 1.4, y=2.15)
+    for z in spread(depth - 1.2, 2.8, 2):
+        m = d.model(0, z, y=h - .3)
+        m.lathe(0, 0, 0, [(.04, 0), (.13, .04), (.16, .1)], lit(lighter(d.pal.light, .5)) if power else STEEL)
+        if power:
+            m.shine(0, -.05, 0, None, power, 2.2)
 
 
 @prop(casts=False)

@@ -9,7 +9,7 @@ WOOD, OAK, WALNUT = "#94623c", "#b98a55", "#5a3826"
 PAPER, WHITE, BLACK = "#e6d8b8", "#ece9df", "#1d1c22"
 RED, ORANGE, YELLOW, GREEN = "#b23a32", "#dc7d35", "#e3bb4a", "#4f8a56"
 TEAL, BLUE, PURPLE, PINK = "#3f8580", "#3f65a0", "#76518f", "#d98a94"
-FLAME = "#ffcf87"
+FLAME, THREAD = "#ffcf87", "#c8322b"
 
 
 @lru_cache(maxsize=None)
@@ -28,6 +28,9 @@ def to_hex(rgb):
 
 class lit(str):
     """A colour that gives its own light: never shaded."""
+
+    def __new__(cls, colour):
+        return super().__new__(cls, colour)
 
 
 def mix(a, b, t=.5):
@@ -101,10 +104,10 @@ class Palette:
 PALETTES = {
     1: Palette("#56718a", "#ffbd78", "#26323f", ("#2c3060", "#73527f", "#dd8468", "#ffd79a"),
                "#b4b7a8", "#44847a", "#8d8378", "#a26c40", "#5b948a", "#a8483c", "#4c7a55", "#979992"),
-    2: Palette("#7d7896", "#ffd596", "#6f6278", ("#3f5683", "#9a86a3", "#eab08f", "#ffe5b0"),
-               "#cdb797", "#7d5446", "#9a6f4c", "#96603a", "#6f7f86", "#a24c4f", "#6f8c45", "#a59a8e"),
-    3: Palette("#465a8c", "#ffe2a0", "#162240", ("#060a1e", "#101b40", "#22396a", "#476590"),
-               "#b9bdb4", "#356a72", "#7d8288", "#8d5d3c", "#7b8b98", "#a03740", "#356055", "#8e949c"),
-    4: Palette("#5f7d80", "#ffb56b", "#47625f", ("#101f2b", "#24434c", "#557a76", "#a9bba0"),
-               "#c0b294", "#8f3328", "#85735a", "#7f5a3a", "#5d625f", "#3f5680", "#4a7350", "#92978a"),
+    2: Palette("#665884", "#ffc274", "#2c2342", ("#100d22", "#241b40", "#4a3560", "#86566a"),
+               "#c4ad98", "#6d4f6e", "#9a6f4c", "#96603a", "#6f7f86", "#9a5060", "#627f4c", "#a0958e"),
+    3: Palette("#41666f", "#c8eddf", "#12282e", ("#050d12", "#0d1f27", "#1d3d47", "#44707a"),
+               "#b4bdb4", "#356a72", "#7d8688", "#96633c", "#7b8f96", "#9a6a38", "#3a6455", "#8e9898"),
+    4: Palette("#76828a", "#ffb56b", "#7f8a84", ("#1b2229", "#39454b", "#7a8580", "#d0d3c0"),
+               "#b5ad96", "#84483a", "#85775f", "#94795c", "#5d625f", "#3f5680", "#66754f", "#92978a"),
 }

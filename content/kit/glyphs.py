@@ -33,6 +33,9 @@ def _around(source, n):
     return copies
 
 
+# The house marks of Quenby, in their fixed order.
+SIGNS = ("moth", "fish", "bell", "lantern", "moon", "wheat")
+
 EMBLEMS = {name: outlines(source) for name, source in {
     "sun": [_disc(0, 0, 4.6), *_around("M-1.7-6L0-10 1.7-6", 8)],
     "moon": "M3-9A9.3 9.3 0 1 0 9 4.5A7.5 7.5 0 0 1 3-9",
@@ -52,6 +55,13 @@ EMBLEMS = {name: outlines(source) for name, source in {
     "cat": [mirrored("M0-5H3L8-10 9 1Q8 9 0 9"), oval(-4, 1, 1.8, 1.2), oval(4, 1, 1.8, 1.2)],
     "butterfly": mirrored("M0-3C5-12 14-8 6 1C12 7 3 12 0 4"),
     "rabbit": [mirrored("M0-1H1C1-13 9-13 4.5 0C9 5 6 10 0 10"), _disc(-2.6, 4, 1), _disc(2.6, 4, 1)],
+    "moth": [mirrored("M0-5.5L1-5Q2-9 5.5-9.5Q3-8 1.6-4Q8-7 10.4-3.5Q10 1 5 2Q8.5 5 5.5 7.5Q3 8 1.4 4Q1.2 8 0 9"),
+             _disc(-6.3, -2.2, 1.4), _disc(6.3, -2.2, 1.4)],
+    "lantern": [mirrored("M0-10.3Q3.4-10.3 3-6.6L6.5-3.6H5L5.6 7H7V10H0"), _disc(0, -8, 1.2),
+                *outlines("M-3.2-2.6H3.2L3.7 6.6H-3.7ZM0-1.4Q4 5.6 0 5.6Q-4 5.6 0-1.4")],
+    "wheat": [*outlines("M-.6-3.6H.6V10H-.6ZM0-10.4Q3.4-6.6 0-3.8Q-3.4-6.6 0-10.4"),
+              *([(side * x, y + drop) for x, y in outlines("M.8-1.6Q1.4-6 6-6.4Q6-2 .8-1.6")[0]]
+                for side in (-1, 1) for drop in (0, 4.2, 8.4))],
     "eye": [*outlines("M-10 0Q0-12 10 0Q0 12-10 0"), _disc(0, 0, 4.2), _disc(0, 0, 2.2)],
     "heart": mirrored("M0-4C3-12 12-7 9 0Q7 4 0 9"),
     "key": [*outlines("M-1.2-1A4.6 4.6 0 1 1 1.2-1V4H5V6H1.2V8H5V10H-1.2"), _disc(0, -5.4, 2.2)],

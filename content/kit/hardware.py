@@ -2,9 +2,9 @@
 
 import math
 
-from .colour import (BLACK, BRASS, FLAME, INK, IRON, PAPER, RED, STEEL, WHITE, WOOD, ball, darker, grad, lighter, lit,
+from .colour import (BLACK, BRASS, FLAME, INK, IRON, PAPER, RED, STEEL, THREAD, WHITE, WOOD, ball, darker, grad, lighter, lit,
                      metal, satin, tube)
-from .geometry import arc, lerp, outlines, oval, polar, rectangle, spread
+from .geometry import arc, lerp, lump, outlines, oval, polar, rectangle, spread
 
 HOLE = "#100d12"
 
@@ -216,6 +216,28 @@ def rope(p, outline, w=14, colour="#c2a26a"):
     p.line(outline, darker(colour, .5), w * .9, ink=1)
     for x, y, angle in _beads(outline, w * .62):
         p.at(x, y, w, angle + 48).ellipse(0, 0, .62, .26, satin(colour), ink=.5)
+
+
+def thread(p, outline, w=3, colour=THREAD):
+    """The red thread, along a path."""
+    p.line(outline, colour, w, ink=.5).line(outline, lighter(colour, .35), w * .3, .7)
+
+
+def bow(p, x, y, size=80, turn=0, w=None, colour=THREAD):
+    """The story's knot, `size` across: a bow with one short loop. Works on walls too (size in metres)."""
+    q, w = p.at(x, y, size / 100, turn), w * 100 / size if w else 5
+    for strand in ("M0 0Q-8 24-26 42", "M0 0Q14 18 16 48", "M0 0C-26-44-72-28-54-4C-44 8-18 6 0 0", "M0 0C10-22 32-20 28-7C25 2 10 3 0 0"):
+        thread(q, strand, w, colour)
+    q.ellipse(0, 0, w * 1.2, w * 1.4, ball(colour), ink=.6)
+
+
+def drips(p, x, y, r=60, n=6):
+    """A little spilt water within r."""
+    for i in range(n):
+        size = r * (.5 if i == 0 else p.rng.uniform(.05, .16))
+        u, v = (x, y) if i == 0 else polar(x, y, r * p.rng.uniform(.65, 1), p.rng.uniform(0, 360))
+        p.blob(lump(p.rng, u, v, size, size * .75, .25), grad("#16242e", lit("#a9cfdc")), opacity=.45, ink=.7)
+        p.at(u, v, size).line("M-.55-.1Q-.45-.45-.05-.48", lit("#eef8ff"), .07, .7)
 
 
 def chain(p, outline, w=18, colour=STEEL):

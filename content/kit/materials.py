@@ -258,6 +258,27 @@ def dirt(p, x, y, w, h, colour):
 
 
 @material
+def mud(p, x, y, w, h, colour):
+    """Silt that has dried and cracked."""
+    dirt(p, x, y, w, h, colour)
+    step, corners = .3, {}
+
+    def corner(u, v):
+        key = round(u / step), round(v / step)
+        if key not in corners:
+            corners[key] = u + p.rng.uniform(-.11, .11), v + p.rng.uniform(-.11, .11)
+        return corners[key]
+
+    cracks = []
+    for u, v, _, _ in _courses(p, x, y, w, h, step, step, 0):
+        for a, b in ((corner(u, v), corner(u + step, v)), (corner(u, v), corner(u, v + step))):
+            if p.rng.random() < .8:
+                kink = [(a[i] + b[i]) / 2 + p.rng.uniform(-.04, .04) for i in (0, 1)]
+                cracks.append([a, (kink[0] - .011, kink[1] - .011), b, (kink[0] + .011, kink[1] + .011)])
+    p.marks(cracks, SHADE, .5)
+
+
+@material
 def grass(p, x, y, w, h, colour):
     """Blades stand up on the screen, whatever the surface's slope."""
     dirt(p, x, y, w, h, colour)

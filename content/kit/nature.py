@@ -179,6 +179,24 @@ def tuft(m, h=.5, colour=None):
         blade.shape("M-.025 0Q-.03-.6.25-1Q.03-.55.025 0", darker(colour or m.pal.leaf, m.rng.uniform(0, .5)), ink=0)
 
 
+def cave(d, w=4, depth=8, h=3, colour=None, mat="dirt", beyond="#05070a"):
+    """A rock tunnel in place of `interior`; `beyond` is the colour at its end."""
+    colour = colour or darker(d.pal.stone, .15)
+    d.rect(0, 0, d.width, d.height, beyond, ink=0)
+    ground(d, darker(colour, .15), mat, depth + 1)
+    for z in spread(depth, 2.6, 6):
+        narrow, reach = 1 - .5 * z / depth, z * 1.2
+        mouth = [(-math.cos(a) * w / 2 * narrow * d.rng.uniform(.92, 1.15),
+                  math.sin(a) ** .7 * h * (narrow + .1) * d.rng.uniform(.88, 1.05)) for a in spread(0, 3.14, 19)]
+        p = d.card(d.rng.uniform(-.2, .2), 0, z)
+        for x, _ in (mouth[0], mouth[-1]):
+            d.floor.glow(x, z, .9, "#05070a", .6)
+        p.shape([(-reach, -.1), *mouth, (reach, -.1), (reach, reach + 2), (-reach, reach + 2)], colour, "rock")
+        p.line(mouth, lighter(colour, .3), .05, .35)
+        for x, y in d.rng.sample(mouth[6:13], 3):
+            p.shape([(x - .1, y + .15), (x, y - d.rng.uniform(.2, .55)), (x + .1, y + .15)], darker(colour, .15), ink=.6)
+
+
 @prop
 def boulder(m, w=1, h=.6, colour=None, mat="rock moss"):
     """A rock; a huge one is a cliff or a cave's wall. Draw on .front."""

@@ -18,6 +18,11 @@ HAIR = {
                  "M-58 44C-90-40-56-98 0-98C56-98 86-40 58 44Q60-6 42-36Q20-14-8-14Q4-28 4-42Q-18-16-50-14Q-58 10-58 44"),
     "parted": ("M-62 14C-86-50-54-100 4-100C58-100 86-48 62 14Z",
                "M-62 8C-80-60-44-98 4-98C54-98 78-56 62 8L54-8Q52-40 32-56Q-6-30-46-38L-55-8Z"),
+    "messy": ("M-62 24L-76 14-70-8C-98-56-52-100-10-100L0-114 8-101 30-108 30-98C70-92 88-46 72-10L78 16 62 24Z",
+              "M-60 26C-88-60-44-100 4-98C54-100 86-56 60 26L52-22 44-2 36-40Q30-14 16-4L14-44Q6-16-8 0L-12-42Q-20-16-34-6L-36-40Q-50-20-52-6Z"),
+    "crop": ("M-61 4C-80-50-50-96 0-96C50-96 80-50 61 4Z", "M-61 4C-76-60-44-94 0-94C44-94 76-60 61 4L52-20 48-48Q0-58-48-48L-52-20Z"),
+    "buns": ("M-62 20Q-76-20-68-50C-120-70-76-134-40-92Q0-108 40-92C76-134 120-70 68-50Q76-20 62 20Z",
+             "M-58 40C-90-40-56-98 0-98C56-98 90-40 58 40Q58-6 46-28Q20-22 4-50Q-14-22-46-28Q-58-6-58 40"),
     "bald": ("M-60 22Q-78-14-58-48H58Q78-14 60 22Z", None),
 }
 # Brow tilt, eye opening and mouth.
@@ -47,21 +52,30 @@ def _eye(q, opening, iris, skin):
 
 
 def bust(p, hair="short", hair_colour="#2f2630", skin="#e8c3a2", clothes="#3f5670", collar="shirt", mood="calm",
-         eyes="#5a4030", glasses=False, old=False, beard=False, hat=None, accent=RED, jaw=0):
-    """A portrait filling 300 x 380 about the pen. hair: short bob long bun ponytail parted bald. collar: shirt sailor
-    scarf coat robe. mood: calm smile sad stern shock shut. hat: a cap's colour. jaw: 0 fine to 1 square."""
+         eyes="#5a4030", glasses=False, old=False, beard=False, hat=None, accent=RED, jaw=0,
+         streak=None, moustache=None, headscarf=None):
+    """A portrait filling 300 x 380 about the pen. hair: short messy crop bob long bun buns ponytail parted bald.
+    collar: shirt sailor scarf coat robe jumper cardigan. mood: calm smile sad stern shock shut. hat, streak,
+    moustache and headscarf are colours. jaw: 0 fine to 1 square. Returns a pen on the head (eyes at y = 4, chin 78)."""
     p, shade = p.at(0, -38), mix(skin, "#7a3f48", .38)
     (behind, fringe), (tilt, opening, mouth) = HAIR[hair], MOODS[mood]
     p.shape(behind, grad(darker(hair_colour, .15), darker(hair_colour, .5)), ink=1.8)
+    if headscarf:
+        p.shape(mirrored("M0-108C70-108 96-30 76 40Q66 90 20 110H0"), satin(darker(headscarf)), ink=1.8)
     torso = mirrored("M0 100H30Q52 116 96 128C128 138 134 180 140 228H0")
     p.shape(torso, satin(clothes), ink=1.8).shape("M96 128C128 138 134 180 140 228H70Q104 190 96 128", INK, opacity=.25)
     p.line("M-92 178Q-98 204-94 228M92 178Q98 204 94 228M-60 200L-70 226", darker(clothes, .6), 2)
     p.shape(mirrored("M0 50H23Q22 96 30 106L0 146"), skin, ink=1.4).shape("M-23 56H23L25 94Q0 104-23 78Z", shade, ink=0)
     if collar in ("shirt", "sailor"):
         p.shape("M-8 140H8L6 154 15 214 0 228-15 214-6 154Z" if collar == "shirt" else "M0 166L-30 216-8 208 0 180 8 208 30 216Z", satin(accent))
+    if collar == "jumper":
+        p.shape("M-30 100L0 134 30 100 46 110 0 168-46 110Z", darker(clothes, .25))
+    if collar == "cardigan":
+        p.shape("M-30 104L0 136 30 104 0 204Z", satin(WHITE)).line("M-36 106L0 204V228M36 106L0 204", darker(clothes, .2), 11, ink=1)
+        p.circle(0, 214, 4, "#5a3826")
     for mirror in (True, False):
         q = p.at(0, 0, mirror=mirror)
-        if collar == "shirt":
+        if collar in ("shirt", "jumper", "cardigan"):
             q.shape("M26 94L42 112 28 154 0 136Q22 118 26 94", satin(WHITE), shadow=2)
         elif collar == "sailor":
             q.shape("M28 102L86 126Q56 160 0 178V144Q22 126 28 102", satin(WHITE), shadow=2).line("M74 126Q48 154 6 168", clothes, 3)
@@ -98,15 +112,23 @@ def bust(p, hair="short", hair_colour="#2f2630", skin="#e8c3a2", clothes="#3f567
         p.ellipse(0, 56, 7, 2.6, "#c0605c", opacity=.4).line(mouth, "#74383a", 2)
     else:
         p.ellipse(0, 54, 7, 9, "#4a2228")
+    if moustache:
+        p.shape(mirrored("M0 37Q20 32 31 55Q12 53 0 46"), satin(moustache))
     if fringe:
         p.shape(fringe, grad(lighter(hair_colour, .14), hair_colour, darker(hair_colour, .3), angle=60), ink=1.6)
         with p.clip(fringe):
+            if streak:
+                p.shape("M-6-97Q-52-76-52-20L-58 70-70 60Q-80-70-14-99Z", grad(streak, darker(streak, .2)), ink=.6)
             p.marks([oval(x, -66 + x * x / 150, 2.4, p.rng.uniform(6, 13), 8) for x in range(-54, 40, 6)], lighter(hair_colour, .5), .4)
             for x in range(-75, 80, 15):
                 p.line(f"M{x * .15} -96Q{x * 1.1} -76 {x} {abs(x) * 2 - 40}", darker(hair_colour, .5), 1.1, .55)
+    if headscarf:
+        p.shape(mirrored("M0-106C66-106 92-30 70 34Q58 76 8 92L40 72Q72 10 52-36Q34-62 0-64"), satin(headscarf), ink=1.6)
+        p.shape("M0 90L-26 128-6 122 0 102 10 126 28 122Z", satin(headscarf)).circle(0, 92, 9, satin(headscarf))
     if hat:
         p.shape("M-66-44L-84-84Q0-136 84-84L66-44Z", satin(hat), ink=1.6).rect(-67, -58, 134, 16, darker(hat, .45))
         p.shape("M-68-44H68Q56-16 0-16Q-56-16-68-44", satin(BLACK)).emblem("star", 0, -80, 24, "#d9b054", ink=.8)
+    return p
 
 
 def silhouette(p, body="coat", hair="short", colour="#12131c", rim="#ffcf87", hat=False, opacity=1):
@@ -133,12 +155,15 @@ def person(m, h=1.7, body="coat", hair="short", colour="#12131c", rim="#ffcf87",
 
 
 @prop
-def cat(m, colour="#1b1a22", eyes="#e9d45a"):
-    """Sitting, watching you."""
+def cat(m, colour="#7d8088", eyes="#e9d45a", paw=WHITE):
+    """Sitting, watching you; as it comes, Miso."""
     m.level().glow(0, 0, .25, "#05070a", .6)
     p = m.d.card(*m.origin).at(0, 0, m.scale * .004)
     p.line("M20-5Q56-2 48-30Q42-46 52-54", colour, 9, ink=.8)
-    p.shape(mirrored("M0-92H8L21-106 23-82Q27-68 15-60C24-44 36-22 26 0H0"), satin(colour))
+    p.shape(mirrored("M0-92H8L21-106 23-82Q27-68 17-60C30-46 42-20 29 0H0"), satin(colour))
     p.line("M-9-30V-1M9-30V-1M0-22V0", darker(colour, .6))
+    p.ellipse(-8, -4, 8, 5, paw or colour).ellipse(9, -4, 8, 5, colour).ellipse(0, -48, 9, 13, lighter(colour, .25), ink=0)
+    p.line("M-5-91V-85M0-92V-84M5-91V-85M20-40L27-37M22-30L30-26M-20-40L-27-37M-22-30L-30-26", darker(colour, .45), 2)
+    p.shape("M-2.5-72H2.5L0-69Z", "#c98a8a", ink=0).line("M8-69L30-72M8-67L29-64M-8-69L-30-72M-8-67L-29-64", WHITE, .6, .6)
     for x in (-10, 10):
         p.ellipse(x, -78, 5, 3.6, lit(eyes), ink=0).ellipse(x, -78, 1.2, 3.4, lit(BLACK), ink=0)

@@ -2,17 +2,18 @@
 
 from kit import *
 
-SYMBOLS = ["moon", "bird", "key", "flower", "fish", "sun"]
-
 d = Closeup("Casket", colour=WALNUT)
 note(d, 470, 130, 220, 190, turn=9, rows=5, pin=RED)
 panel(d, 320, 480, 560, 480)
 plate(d, 320, 430, 440, 210)
 recess(d, 320, 430, 372, 142)
 for i, p in d.grid("wheel", 320, 430, 4, 1, 84, 130, gap=6):
-    wheel(p, 0, 0, 84, 130, SYMBOLS[i])
-for symbol, p in d.variants("symbol", SYMBOLS, 320, 430, 84, 130):
+    wheel(p, 0, 0, 84, 130, SIGNS[i])
+for symbol, p in d.variants("symbol", SIGNS, 320, 430, 84, 130):
     wheel(p, 0, 0, 84, 130, symbol)
+thread(d, "M-5 790Q120 830 200 770T420 790T645 760")
+bow(d, 200, 770, 110)
+drips(d, 130, 130)
 with d.layer("keyhole"):
     keyhole(d, 320, 612, 120)
 

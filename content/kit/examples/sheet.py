@@ -9,17 +9,17 @@ for name, draw in kit.public_functions(items).items():
         with s.item(name, turn=-30 if name in ("key", "torch", "knife", "brush", "screwdriver") else 0) as p:
             draw(p)
 with s.sprite("emblems", 900, 130) as p:
-    for mark, (x, y) in zip([*EMBLEMS, *"0123456789"], cells(0, 0, 17, 3, 52, 42)):
+    for mark, (x, y) in zip([*EMBLEMS, *"0123456789"], cells(0, 0, 18, 3, 50, 42)):
         p.emblem(mark, x, y, 36, PAPER)
 
 s = Sheet("Portraits")
 for name, look in {
-    "pupil": dict(hair="bob", collar="sailor"),
-    "friend": dict(hair="long", hair_colour="#6b4030", collar="scarf", mood="sad", clothes="#77705f"),
-    "boy": dict(mood="smile", glasses=True, jaw=.4),
-    "guard": dict(hair="parted", hat=BLUE, collar="coat", mood="stern", jaw=1, beard=True, skin="#c8966e"),
-    "elder": dict(hair="bun", hair_colour="#b9b6b4", collar="robe", old=True, accent=PAPER),
-    "sister": dict(hair="ponytail", mood="shock", clothes=GREEN),
+    "pupil": dict(hair="bob", collar="cardigan", clothes="#c9982f", streak=WHITE),
+    "twin": dict(hair="messy", collar="jumper", clothes="#5f7488", mood="smile"),
+    "friend": dict(hair="buns", hair_colour="#6b4030", collar="scarf", mood="shock", clothes="#77705f"),
+    "classmate": dict(hair="crop", glasses=True, jaw=.4, clothes=GREEN),
+    "driver": dict(hair="bald", hair_colour=STEEL, moustache=STEEL, collar="coat", mood="sad", jaw=1, old=True),
+    "elder": dict(hair="bun", hair_colour="#b9b6b4", collar="robe", old=True, accent=PAPER, headscarf="#39467e"),
 }.items():
     with s.sprite(name, 300, 380) as p:
         bust(p, **look)
