@@ -54,9 +54,9 @@ TEST(CurveTest, HoldsItsEndsAndSmoothsWithoutOvershooting) {
 TEST_F(AnimationTest, TracksFollowTheirKeysAndEases) {
     m_Arm.SetAnchoredPosition({10, 20});
     const Image& image = m_Arm.Add<Image>();
-    Animation& animation = Play(R"({"tracks": {".": {"alpha": {"0": 0, "1": 1}}, "Arm": {"ease": "Step",
-        "offset": {"0": [0, 0], "1 Linear": [100, 0]}, "angle": {"0": 0, "1 InQuad": 720},
-        "alpha": {"0": 0.25, "1": 1}, "active": {"0.25": true}}}})");
+    Animation& animation = Play(R"({"tracks": {".": {"alpha": {"0": 0, "1": 1}}, "Arm": {
+        "offset": {"0": [0, 0], "1": [100, 0]}, "angle": {"0": 0, "1 InQuad": 720},
+        "alpha": {"0": 0.25, "1 Step": 1}, "active": {"0.25": true}}}})");
     EXPECT_FALSE(m_Arm.ActiveSelf());
     Step(30);
     EXPECT_TRUE(m_Arm.ActiveSelf());

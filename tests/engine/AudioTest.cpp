@@ -16,7 +16,8 @@ std::string WavOfTone(float hertz, float seconds) {
     wav += "RIFF";
     put(36 + 2 * count, 4);
     wav += "WAVEfmt ";
-    for (const auto& [value, bytes] : {std::pair{16, 4}, {1, 2}, {1, 2}, {kRate, 4}, {2 * kRate, 4}, {2, 2}, {16, 2}}) put(value, bytes);
+    for (const auto& [value, bytes] : {std::pair{16, 4}, {1, 2}, {1, 2}, {kRate, 4}, {2 * kRate, 4}, {2, 2}, {16, 2}})
+        put(value, bytes);
     wav += "data";
     put(2 * count, 4);
     for (int i = 0; i < count; ++i) put(static_cast<int>(8000 * std::sin(2 * std::numbers::pi * hertz * i / kRate)), 2);

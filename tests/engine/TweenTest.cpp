@@ -136,7 +136,8 @@ TEST_F(TweenTest, HandlersMayFailRestartCompleteAndDestroy) {
 }
 
 TEST_F(TweenTest, LoopsAndPlaysBackwards) {
-    const Tween swing = Tweens::MoveAnchoredX(m_Box, 60, 1).SetEase(Ease::Linear).SetLoops(3, LoopType::Yoyo).SetAutoKill(false);
+    const Tween swing =
+        Tweens::MoveAnchoredX(m_Box, 60, 1).SetEase(Ease::Linear).SetLoops(3, LoopType::Yoyo).SetAutoKill(false);
     Step(80);
     EXPECT_NEAR(X(), 40, 0.01f);
     swing.Pause();

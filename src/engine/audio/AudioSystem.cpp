@@ -63,6 +63,7 @@ AudioSystem::~AudioSystem() = default;
 void AudioSystem::SetOutput(AudioOutput output) {
     m_Device.reset();
     m_Capture.reset();
+    if (output != AudioOutput::Silent) Mixer::HushLibraries();
     if (output == AudioOutput::Device) m_Device = std::make_unique<DeviceThread>();
     if (output == AudioOutput::Capture) m_Capture = Mixer::OpenCapture(Audio::kCaptureRate);
     SetVolume(m_Volume);

@@ -4,14 +4,21 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "engine/audio/Decoder.h"
 #include "engine/base/Error.h"
 #include "engine/base/Logging.h"
 
 namespace Quenby {
+namespace {
+
+void IgnoreMessage(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 /// An open output with its context, which is current for as long as it lives.
 class Mixer::Device {
@@ -99,6 +106,15 @@ private:
     std::array<ALuint, kBufferCount> m_Buffers{};
     std::vector<ALuint> m_Free;
 };
+
+void Mixer::HushLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // ALSA is not ours to link with; it is there only if another library has brought it in.
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreMessage);
+    }
+}
 
 std::unique_ptr<Mixer> Mixer::OpenDevice() {
     // Nothing here has a place in space, and head-related filtering would only colour the music.

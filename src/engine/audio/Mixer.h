@@ -28,6 +28,8 @@ struct ChannelSettings {
 /// and stays on the thread that made it. For the audio module only.
 class Mixer {
 public:
+    /// Keeps the sound libraries from printing a page of their own when there is no device. Main thread only.
+    static void HushLibraries();
     /// Both raise an Error when there is no such output.
     static std::unique_ptr<Mixer> OpenDevice();
     static std::unique_ptr<Mixer> OpenCapture(int rate);

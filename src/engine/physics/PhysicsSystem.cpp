@@ -55,6 +55,7 @@ Arena& PhysicsSystem::ArenaOf(Object& scope, Object& frame) {
 }
 
 void PhysicsSystem::Step() {
+    if (colliders.empty()) return m_Arenas.clear();
     List<Ref<Collider>> bodies, walls, fixed;
     for (const Ref<Collider>& collider : colliders) {
         const bool moves = Arena::BodyOf(*collider) != nullptr;
