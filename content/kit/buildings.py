@@ -194,7 +194,7 @@ def carriage(d, depth=7, seats=None, power=1, view="#0c1c24", wall="#b7a988", ma
     """A tram's inside in place of `interior`: 2.6 wide, with windows, long seats (.45 high), rails and lamps."""
     seats, half, h = seats or d.pal.cloth, 1.3, 2.45
     d.interior(2 * half, depth, h, wall, mat, floor_mat="planks wear", dado=.95, trim=d.pal.wood, dado_mat="planks",
-               ceiling=darker(wall, .3), ceiling_mat="planks", beams=5)
+               ceiling=darker(wall, .3), ceiling_mat="planks", beams=2)
     for side, face in ((-1, d.left), (1, d.right)):
         for z in spread(depth - .75, 1.5, int(depth / 1.15)):
             window(face, z, 1.1, .9, .85, (1, 1), view=view)
@@ -203,7 +203,7 @@ def carriage(d, depth=7, seats=None, power=1, view="#0c1c24", wall="#b7a988", ma
             m.box(0, 0, 0, .64, .33, .4, darker(d.pal.wood), "planks")
             m.soft(0, .33, 0, .64, .6, .13, seats)
             m.soft(0, .33, .13, .64, .13, .36, seats)
-        handrail(d, side * .7, depth, depth - 1.4, y=2.15)
+        handrail(d, side * .7, depth, depth - .7, y=2.15)
     for z in spread(depth - 1.2, 2.8, 2):
         m = d.model(0, z, y=h - .3)
         m.lathe(0, 0, 0, [(.04, 0), (.13, .04), (.16, .1)], lit(lighter(d.pal.light, .5)) if power else STEEL)

@@ -61,7 +61,7 @@ def disc(p, x, y, r, colour=BRASS, mat="wear", mark=None, shadow=5):
 
 
 def button(p, x, y, w, h=None, mark=None, colour="#d9cba8", down=False, r=10, mark_colour=None):
-    """A key of a pad, or a tile; mark is an emblem's name or a digit STRING."""
+    """A key of a pad, or a tile; mark is an emblem's name or digits."""
     h, colour = h or w, darker(colour, .22) if down else colour
     _rimmed(p, lambda k: rectangle(x - w / 2 + k, y - h / 2 + k, w - 2 * k, h - 2 * k, r - k / 3 if r else 0), colour,
             min(w, h) * .08, "wear", 0 if down else 3, down)

@@ -183,7 +183,9 @@ def cave(d, w=4, depth=8, h=3, colour=None, mat="dirt", beyond="#05070a"):
     """A rock tunnel in place of `interior`; `beyond` is the colour at its end."""
     colour = colour or darker(d.pal.stone, .15)
     d.rect(0, 0, d.width, d.height, beyond, ink=0)
+    d.light(0, 1.2, depth - .5, beyond, 2, depth * .45)
     ground(d, darker(colour, .15), mat, depth + 1)
+    d.card(0, 0, depth).glow(0, .3, w * .5, beyond, .7)
     for z in spread(depth, 2.6, 6):
         narrow, reach = 1 - .5 * z / depth, z * 1.2
         mouth = [(-math.cos(a) * w / 2 * narrow * d.rng.uniform(.92, 1.15),
@@ -195,6 +197,7 @@ def cave(d, w=4, depth=8, h=3, colour=None, mat="dirt", beyond="#05070a"):
         p.line(mouth, lighter(colour, .3), .05, .35)
         for x, y in d.rng.sample(mouth[6:13], 3):
             p.shape([(x - .1, y + .15), (x, y - d.rng.uniform(.2, .55)), (x + .1, y + .15)], darker(colour, .15), ink=.6)
+        d.card(0, 0, depth).glow(0, .7, w * 1.1, beyond, .12)
 
 
 @prop

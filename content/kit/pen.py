@@ -176,6 +176,13 @@ class Pen:
         self._emit("</g>")
         layer.extent, layer.has_halo = extent
 
+    @contextmanager
+    def faded(self, opacity):
+        """`with p.faded(.5):` makes all that this pen draws translucent as one."""
+        self._emit(f"<g{_opacity(opacity)}>")
+        yield self
+        self._emit("</g>")
+
     def at(self, x, y, scale=1, turn=0, mirror=False, squash=1, keep_axes=False):
         """A pen with its origin here, x right and y DOWN as seen, turned clockwise; squash scales its height;
         keep_axes leaves y running as it does here."""
@@ -192,8 +199,10 @@ class Pen:
         return self.at(x, y, size / 100, turn)
 
     def digits(self, text, x, y, h, colour=INK, weight=2.4, turn=0, carved=False):
-        """Centred, h high: 0-9 + - = x : . / < > ? ! # * and space."""
+        """Centred, h high: 0-9 + - = x : . / < > ? ! # * space, and A-Z (as shapes to copy, never as words)."""
         text, pen = str(text), self.at(x, y, h / 20, turn)
+        if not set(text) <= set(DIGITS):
+            raise ValueError(f"{text!r} is neither an emblem's name nor a string of digits and capitals")
         lines = [[(px + (i - (len(text) - 1) / 2) * DIGIT_ADVANCE, py) for px, py in line]
                  for i, character in enumerate(text) for line in outlines(DIGITS[character])]
         if carved:
@@ -202,9 +211,7 @@ class Pen:
         return self
 
     def emblem(self, name, x, y, h, colour=INK, turn=0, carved=False, ink=0):
-        """A centred symbol, h high, by name or number in EMBLEMS; a digit string draws that."""
-        if isinstance(name, int):
-            name = list(EMBLEMS)[name]
+        """A centred symbol, h high, by its name; a number or a string of digits draws that."""
         if name not in EMBLEMS:
             return self.digits(name, x, y, h, colour, turn=turn, carved=carved)
         pen = self.at(x, y, h / 20, turn)

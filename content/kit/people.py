@@ -59,9 +59,10 @@ def bust(p, hair="short", hair_colour="#2f2630", skin="#e8c3a2", clothes="#3f567
     moustache and headscarf are colours. jaw: 0 fine to 1 square. Returns a pen on the head (eyes at y = 4, chin 78)."""
     p, shade = p.at(0, -38), mix(skin, "#7a3f48", .38)
     (behind, fringe), (tilt, opening, mouth) = HAIR[hair], MOODS[mood]
-    p.shape(behind, grad(darker(hair_colour, .15), darker(hair_colour, .5)), ink=1.8)
     if headscarf:
         p.shape(mirrored("M0-108C70-108 96-30 76 40Q66 90 20 110H0"), satin(darker(headscarf)), ink=1.8)
+    else:
+        p.shape(behind, grad(darker(hair_colour, .15), darker(hair_colour, .5)), ink=1.8)
     torso = mirrored("M0 100H30Q52 116 96 128C128 138 134 180 140 228H0")
     p.shape(torso, satin(clothes), ink=1.8).shape("M96 128C128 138 134 180 140 228H70Q104 190 96 128", INK, opacity=.25)
     p.line("M-92 178Q-98 204-94 228M92 178Q98 204 94 228M-60 200L-70 226", darker(clothes, .6), 2)
@@ -133,13 +134,13 @@ def bust(p, hair="short", hair_colour="#2f2630", skin="#e8c3a2", clothes="#3f567
 
 def silhouette(p, body="coat", hair="short", colour="#12131c", rim="#ffcf87", hat=False, opacity=1):
     """A standing figure, 100 units tall with its feet at the origin. body: coat dress suit robe."""
-    for pen, tone in [(p.at(-.55, -.3), lit(rim))] * bool(rim and opacity == 1) + [(p, lit(colour))]:
-        head = pen.at(0, -91, .082)
-        style = {"ink": 0, "opacity": opacity}
-        pen.shape(mirrored(BODIES[body]), tone if opacity == 1 else grad(tone, darker(tone, .5)), **style)
-        head.ellipse(0, 0, 60, 84, tone, **style).shape(HAIR[hair][0], tone, **style)
-        if hat:
-            head.shape("M-130-40Q-70-60-62-70L-52-130H52L62-70Q70-60 130-40Z", tone, **style)
+    with p.faded(opacity):
+        for pen, tone in [(p.at(-.55, -.3), rim)] * bool(rim) + [(p, colour)]:
+            head, tone = pen.at(0, -91, .082), lit(tone)
+            pen.shape(mirrored(BODIES[body]), tone, ink=0)
+            head.ellipse(0, 0, 60, 84, tone, ink=0).shape(HAIR[hair][0], tone, ink=0)
+            if hat:
+                head.shape("M-130-40Q-70-60-62-70L-52-130H52L62-70Q70-60 130-40Z", tone, ink=0)
 
 
 @prop

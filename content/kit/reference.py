@@ -50,7 +50,7 @@ def _sections():
         yield f"{module.__name__[4:].capitalize()}", [module.__doc__, "", *_entries(kit.public_functions(module))]
     yield "Items", [kit.items.__doc__, "", ", ".join(_call(*item) for item in kit.public_functions(kit.items).items())]
     yield "Names", [f"- Colours: {' '.join(COLOUR_NAMES.values())}", f"- Materials: {' '.join(MATERIALS)}",
-                    f"- Emblems: {' '.join(kit.EMBLEMS)}"]
+                    f"- Emblems: {' '.join(kit.EMBLEMS)}", f"- `SIGNS`, the story's six in their order: {' '.join(kit.SIGNS)}"]
 
 
 def rewrite(document):

@@ -1,4 +1,4 @@
-"""Three exteriors: a mountain village, a tram stop at night and a street at sundown."""
+"""Three exteriors: a mountain village, a tram stop at night and a lamplit street."""
 
 from kit import *
 
@@ -45,9 +45,9 @@ suitcase(d, 1.3, 3.6, turn=-20)
 rain(d)
 
 d = Room("Street", chapter=2, vanish=(280, 450))
-d.light(-7, 5, 6, None, 1.1, 14)
-sky(d)
-moon(d, 220, 380, 24, "#fff0c0", craters=False)
+d.light(2.6, 1.8, 6.4, power=1, reach=2.5)
+sky(d, stars=70)
+moon(d, 430, 90, 24)
 skyline(d, 110)
 ground(d, mat="cobbles")
 house(d, -7, 14, w=6, h=5, turn=90, windows=(3, 2), gable=True, colour=PINK)
@@ -59,7 +59,7 @@ awning(shop.front, .6, 2.25)
 ivy(shop.front, -1.9, 3.7)
 tree(d, -2.6, 7.5, h=6, colour=ORANGE)
 well(d, -.6, 9)
-streetlamp(d, -1.5, 5, power=.7)
+streetlamp(d, -1.5, 5, power=1.5)
 barrel(d, 2.2, 5.2)
 crate(d, 2.2, 4.2, turn=20)
 litter(d, -.8, 3.6, n=40, r=1.4, colour=ORANGE, leaves=True)

@@ -1,4 +1,4 @@
-"""Two interiors: a classroom at dusk and a lamplit sitting room."""
+"""Interiors: a classroom at dusk, a lamplit sitting room, a tram and a cave."""
 
 from kit import *
 
@@ -55,7 +55,7 @@ door(d.back, 0, w=.8, h=2, style="glass")
 suitcase(d, .35, 3.6, colour=GREEN, turn=-25)
 drips(d.floor, -.2, 2.6, .35)
 
-d = Room("Cave", chapter=4, exposure=.5, haze="#101618")
+d = Room("Cave", chapter=4, exposure=.6, haze="#101618")
 cave(d, beyond="#b9c4b8")
 thread(d.floor, "M.2 1.6Q-.6 3 .1 4T0 8", .015)
 boulder(d, -.9, 3.4, w=.8, h=.5)

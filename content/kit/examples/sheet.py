@@ -8,8 +8,8 @@ for name, draw in kit.public_functions(items).items():
     if name != "shine":
         with s.item(name, turn=-30 if name in ("key", "torch", "knife", "brush", "screwdriver") else 0) as p:
             draw(p)
-with s.sprite("emblems", 900, 130) as p:
-    for mark, (x, y) in zip([*EMBLEMS, *"0123456789"], cells(0, 0, 18, 3, 50, 42)):
+with s.sprite("emblems", 900, 170) as p:
+    for mark, (x, y) in zip([*EMBLEMS, *"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"], cells(0, 0, 20, 4, 45, 42)):
         p.emblem(mark, x, y, 36, PAPER)
 
 s = Sheet("Portraits")
