@@ -35,7 +35,7 @@ class Layer:
 
     def __init__(self, name, warm=0, **attributes):
         self.name, self.warm, self.attributes = name, warm, attributes
-        self.nodes, self.extent, self.has_halo = [], None, False
+        self.nodes, self.extent, self.has_halo, self.is_scenery = [], None, False, False
 
     def cover(self, low, high, solid):
         if solid:
@@ -84,6 +84,7 @@ class Drawing(Pen):
         if not self._loose:
             self._scenery_count += 1
             self._loose = Layer("backdrop" if self._scenery_count == 1 else f"backdrop{self._scenery_count}")
+            self._loose.is_scenery = True
             self.layers.append(self._loose)
         return self._loose
 
@@ -209,7 +210,12 @@ class Drawing(Pen):
         return layer.svg()
 
     def svg(self, layers=None):
-        groups = [self.layer_svg(layer) for layer in (self.layers if layers is None else layers)]
+        groups = []
+        for layer in self.layers if layers is None else layers:
+            group = self.layer_svg(layer)
+            # Scenery that lies wholly off screen would be an empty sprite.
+            if not layer.is_scenery or "<path" in group or "<rect" in group:
+                groups.append(group)
         return self.document("\n".join([*groups, self._finish_svg()]), self.width, self.height)
 
 

@@ -188,7 +188,7 @@ class Model:
         return part
 
     def _skin(self, part, outline, paint, centre, ink=1):
-        if len(outline) > 2:
+        if len(outline) > 2 and self.d.shows(outline):
             self._layer.cover(*bounds(outline), solid=True)
             part.nodes.append(lambda: f'<path d="{path_data([outline])}" fill="{paint()}" '
                                       f'stroke="{self.d.ink_at(centre)}" stroke-width="{ink}"/>')
