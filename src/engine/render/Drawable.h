@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 
 namespace Quenby {
@@ -34,6 +35,11 @@ public:
 
 protected:
     ~Drawable() = default;
+};
+
+/// What is drawn last, in world space, over the scene and its passes. It is reached through PerWorld.
+struct Overlay {
+    Callback<DrawList&> draw;
 };
 
 /// A subtree that is seen through a camera.

@@ -45,6 +45,7 @@ void FrameRecorder::Record(Frame& frame, int width, int height) {
     frame.steps.clear();
     frame.list.Reset(pixelsPerUnit);
     const std::vector<Stage> stages = WalkScene();
+    PerWorld<Overlay>().draw.CallGuarded(frame.list);
     const int sceneEnd = frame.list.Split();
 
     Shared<Texture> picture = stages.empty() ? m_Screen : Lend(width, height);

@@ -47,6 +47,8 @@ void Renderer::Draw() {
     state.drawn = true;
 }
 
+void Renderer::Finish() const { glFinish(); }
+
 Bitmap Renderer::ReadPixels() const {
     const Letterbox& box = m_State->box;
     Bitmap bitmap(box.width, box.height);

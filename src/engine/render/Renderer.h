@@ -27,6 +27,8 @@ public:
     bool Prepare(int surfaceWidth, int surfaceHeight);
     /// Draws what was prepared.
     void Draw();
+    /// Returns when the drawing is done, which a surface that is never shown does not bring about.
+    void Finish() const;
     /// The letterboxed part of the surface, as just drawn.
     Bitmap ReadPixels() const;
 

@@ -1,0 +1,159 @@
+#include "host/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "host/desktop/DesktopInput.h"
+
+namespace Quenby {
+namespace {
+
+using Mode = DesktopWindow::Mode;
+
+/// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.92f;
+constexpr glm::ivec2 kSmallestSize(kScreenSize.x / 4, kScreenSize.y / 4);
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// SDL's video subsystem, for as long as it lives.
+class Video {
+public:
+    explicit Video(Mode mode) {
+        if (mode == Mode::Offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            // Nobody would be there to take the quit event.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!IsSet(SDL_HINT_VIDEODRIVER)) {
+            if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) Fail("There is no display to open a window on.");
+            // Left to itself, SDL falls back on a driver whose windows nobody can see.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        }
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!started) Fail("There is no display to open a window on ({}).", SDL_GetError());
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+glm::ivec2 FirstSize(Mode mode) {
+    SDL_Rect desktop{};
+    if (mode == Mode::Offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kScreenSize;
+    const glm::ivec2 room = glm::min(Vec2(desktop.w, desktop.h) * kShareOfDesktop, kScreenSize);
+    const Letterbox box = Letterbox::Fit(room.x, room.y);
+    return {box.width, box.height};
+}
+
+SDL_Window* OpenWindow(const std::string& title, Mode mode) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const glm::ivec2 size = FirstSize(mode);
+    const Uint32 flags = SDL_WINDOW_OPENGL | (mode == Mode::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window) Fail("A window with OpenGL ES 3 cannot be opened ({}).", SDL_GetError());
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window& window) {
+    SDL_GLContext context = SDL_GL_CreateContext(&window);
+    if (!context) Fail("The graphics driver does not offer OpenGL ES 3 ({}).", SDL_GetError());
+    return context;
+}
+
+}  // namespace
+
+struct DesktopWindow::State {
+    State(const std::string& title, Mode mode)
+        : mode(mode), video(mode), window(OpenWindow(title, mode), SDL_DestroyWindow),
+          context(OpenContext(*window), SDL_GL_DeleteContext) {}
+
+    bool Prepare() {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window.get(), &width, &height);
+        return renderer.Prepare(width, height);
+    }
+
+    Mode mode;
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    Renderer renderer;
+    /// Set when the window does not show the picture last drawn.
+    bool needsShowing = true;
+    bool quitRequested = false;
+};
+
+DesktopWindow::DesktopWindow(const std::string& title, Mode mode) : m_State(std::make_unique<State>(title, mode)) {
+    SDL_GL_SetSwapInterval(mode == Mode::Visible ? 1 : 0);
+    // An input method would swallow keys while no text field wants them.
+    SDL_StopTextInput();
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+void DesktopWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(m_State->window.get(), title.c_str()); }
+
+void DesktopWindow::SetIcon(const Bitmap& icon) {
+    std::vector<Pixel> topDown;
+    for (int y = icon.height - 1; y >= 0; --y) topDown.insert(topDown.end(), &icon.At(0, y), &icon.At(0, y) + icon.width);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.width, icon.height, 32,
+                                                              icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_State->window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void DesktopWindow::PumpEvents(float waitSeconds) {
+    SDL_Window& window = *m_State->window;
+    if (m_State->mode == Mode::Visible && !Input::TextHooks().start) DesktopInput::InstallTextHooks(window);
+
+    SDL_Event event;
+    const int milliseconds = static_cast<int>(std::ceil(std::max(waitSeconds, 0.f) * 1000));
+    for (bool any = SDL_WaitEventTimeout(&event, milliseconds); any; any = SDL_PollEvent(&event)) {
+        m_State->quitRequested |= event.type == SDL_QUIT;
+        m_State->needsShowing |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+        if (m_State->mode == Mode::Visible) DesktopInput::Forward(window, event);
+    }
+}
+
+bool DesktopWindow::QuitRequested() const { return m_State->quitRequested; }
+
+bool DesktopWindow::DrawIfChanged() {
+    State& state = *m_State;
+    if (SDL_GetWindowFlags(state.window.get()) & SDL_WINDOW_MINIMIZED) return false;
+    if (!state.Prepare() && !state.needsShowing) return false;
+    state.renderer.Draw();
+    if (state.mode == Mode::Visible) {
+        SDL_GL_SwapWindow(state.window.get());
+    } else {
+        state.renderer.Finish();
+    }
+    state.needsShowing = false;
+    return true;
+}
+
+Bitmap DesktopWindow::Screenshot() {
+    m_State->Prepare();
+    m_State->renderer.Draw();
+    m_State->needsShowing = true;
+    return m_State->renderer.ReadPixels();
+}
+
+}  // namespace Quenby
