@@ -9,6 +9,7 @@
 #include "engine/base/Error.h"
 #include "engine/gui/GuiContext.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/World.h"
 
@@ -164,7 +165,8 @@ Vec2 Gui::BeginScrollView(GuiRect rect, Vec2 scroll, Vec2 contentSize) {
     const ImGuiID keyX = ImGui::GetID((id + "x").c_str()), keyY = ImGui::GetID((id + "y").c_str());
 
     // Imposing the position that was last returned would undo the user's scrolling since.
-    if (scroll != Vec2(storage.GetFloat(keyX), storage.GetFloat(keyY))) ImGui::SetNextWindowScroll(ToGui(scroll * Scale()));
+    if (scroll != Vec2(storage.GetFloat(keyX), storage.GetFloat(keyY)))
+        ImGui::SetNextWindowScroll(ToGui(scroll * Scale()));
     ImGui::SetNextWindowContentSize(ToGui(contentSize * Scale()));
     ImGui::BeginChild(id.c_str(), ToGui(place.Size()), false, ImGuiWindowFlags_HorizontalScrollbar);
     ++System().openScrollViews;

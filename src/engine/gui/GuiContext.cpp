@@ -22,12 +22,11 @@ struct KeyBinding {
     ImGuiKey guiKey;
     bool control = false;
 };
-constexpr KeyBinding kKeys[] = {{Key::Escape, ImGuiKey_Escape},   {Key::Enter, ImGuiKey_Enter},
-                                {Key::Backspace, ImGuiKey_Backspace}, {Key::Delete, ImGuiKey_Delete},
-                                {Key::Left, ImGuiKey_LeftArrow},  {Key::Right, ImGuiKey_RightArrow},
-                                {Key::Home, ImGuiKey_Home},       {Key::End, ImGuiKey_End},
-                                {Key::SelectAll, ImGuiKey_A, true}, {Key::Copy, ImGuiKey_C, true},
-                                {Key::Cut, ImGuiKey_X, true},     {Key::Paste, ImGuiKey_V, true}};
+constexpr KeyBinding kKeys[] = {
+    {Key::Escape, ImGuiKey_Escape}, {Key::Enter, ImGuiKey_Enter},    {Key::Backspace, ImGuiKey_Backspace},
+    {Key::Delete, ImGuiKey_Delete}, {Key::Left, ImGuiKey_LeftArrow}, {Key::Right, ImGuiKey_RightArrow},
+    {Key::Home, ImGuiKey_Home},     {Key::End, ImGuiKey_End},        {Key::SelectAll, ImGuiKey_A, true},
+    {Key::Copy, ImGuiKey_C, true},  {Key::Cut, ImGuiKey_X, true},    {Key::Paste, ImGuiKey_V, true}};
 
 Vec2 ToWorld(float x, float y) { return ScreenToWorld({x, kScreenSize.y - y}); }
 

@@ -27,7 +27,9 @@ public:
     Vec2 ToScreen(int x, int y) const { return m_Box.ToScreen(Flip(Vec2(x, y) + 0.5f) * m_PixelsPerPoint); }
 
     SDL_Rect ToWindow(const Rect& screenRect) const {
-        const auto toWindow = [this](Vec2 point) { return glm::ivec2(Flip(m_Box.ToSurface(point) / m_PixelsPerPoint)); };
+        const auto toWindow = [this](Vec2 point) {
+            return glm::ivec2(Flip(m_Box.ToSurface(point) / m_PixelsPerPoint));
+        };
         const glm::ivec2 low = toWindow(screenRect.min), high = toWindow(screenRect.max);
         return {low.x, high.y, high.x - low.x, low.y - high.y};
     }
@@ -113,7 +115,9 @@ void Forward(SDL_Window& window, const SDL_Event& event) {
             pushPointer(event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp, event.button.x,
                         event.button.y);
             break;
-        case SDL_MOUSEWHEEL: Input::Push({.kind = Kind::Wheel, .wheel = {event.wheel.preciseX, event.wheel.preciseY}}); break;
+        case SDL_MOUSEWHEEL:
+            Input::Push({.kind = Kind::Wheel, .wheel = {event.wheel.preciseX, event.wheel.preciseY}});
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: ForwardKey(event.key); break;
         case SDL_TEXTINPUT: Input::Push({.kind = Kind::Text, .text = event.text.text}); break;

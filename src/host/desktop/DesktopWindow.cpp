@@ -61,12 +61,15 @@ SDL_Window* OpenWindow(const std::string& title, Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const glm::ivec2 size = FirstSize(mode);
-    const Uint32 flags = SDL_WINDOW_OPENGL | (mode == Mode::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (mode == Mode::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) Fail("A window with OpenGL ES 3 cannot be opened ({}).", SDL_GetError());
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
     return window;
@@ -82,7 +85,9 @@ SDL_GLContext OpenContext(SDL_Window& window) {
 
 struct DesktopWindow::State {
     State(const std::string& title, Mode mode)
-        : mode(mode), video(mode), window(OpenWindow(title, mode), SDL_DestroyWindow),
+        : mode(mode),
+          video(mode),
+          window(OpenWindow(title, mode), SDL_DestroyWindow),
           context(OpenContext(*window), SDL_GL_DeleteContext) {}
 
     bool Prepare() {
@@ -113,7 +118,8 @@ void DesktopWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(m_St
 
 void DesktopWindow::SetIcon(const Bitmap& icon) {
     std::vector<Pixel> topDown;
-    for (int y = icon.height - 1; y >= 0; --y) topDown.insert(topDown.end(), &icon.At(0, y), &icon.At(0, y) + icon.width);
+    for (int y = icon.height - 1; y >= 0; --y)
+        topDown.insert(topDown.end(), &icon.At(0, y), &icon.At(0, y) + icon.width);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.width, icon.height, 32,
                                                               icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_State->window.get(), surface);
