@@ -16,6 +16,12 @@ using Break = ShapedText::Break;
 
 bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 
+/// Small kana and the long-vowel mark belong to the syllable before them.
+bool ContinuesSyllable(char32_t c) {
+    constexpr std::u32string_view kMarks = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+    return kMarks.find(c) != kMarks.npos;
+}
+
 /// Controls, joiners, direction marks and variation selectors: they have no glyph and no width.
 bool IsInvisible(char32_t c) {
     return c < U' ' || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
@@ -62,7 +68,7 @@ void FindBreaks(ShapedText& shaped) {
                          breaks.data());
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
         // Korean has spaces, and reads better with its words kept whole.
-        const bool insideWord = IsHangul(codes[i + 1]) && codes[i] != U' ';
+        const bool insideWord = (IsHangul(codes[i + 1]) || ContinuesSyllable(codes[i + 1])) && codes[i] != U' ';
         if (breaks[i] == LINEBREAK_MUSTBREAK) shaped.characters[i].breakAfter = Break::Required;
         if (breaks[i] == LINEBREAK_ALLOWBREAK && !insideWord) shaped.characters[i].breakAfter = Break::Allowed;
     }
