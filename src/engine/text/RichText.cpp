@@ -7,15 +7,15 @@
 
 #include "engine/text/Utf8.h"
 
-namespace Quenby::RichText {
+namespace Quenby {
 namespace {
-
-constexpr float kLargestSize = 1000;
 
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
     {"black", "#000"},     {"blue", "#00f"},    {"brown", "#a52a2a"},  {"cyan", "#0ff"},    {"gray", "#808080"},
     {"green", "#008000"},  {"grey", "#808080"}, {"lime", "#0f0"},      {"magenta", "#f0f"}, {"orange", "#ffa500"},
     {"purple", "#800080"}, {"red", "#f00"},     {"silver", "#c0c0c0"}, {"white", "#fff"},   {"yellow", "#ff0"}};
+
+}  // namespace
 
 std::optional<Color> ParseColor(std::string_view text) {
     for (const auto& [name, digits] : kNamedColors) {
@@ -34,6 +34,11 @@ std::optional<Color> ParseColor(std::string_view text) {
     }
     return Color{channels.r, channels.g, channels.b, channels.a};
 }
+
+namespace RichText {
+namespace {
+
+constexpr float kLargestSize = 1000;
 
 std::optional<float> ParseSize(std::string_view text) {
     float size = 0;
@@ -137,4 +142,5 @@ std::string Cut(std::string_view text, int count) {
     return std::string(text);
 }
 
-}  // namespace Quenby::RichText
+}  // namespace RichText
+}  // namespace Quenby

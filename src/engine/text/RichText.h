@@ -9,8 +9,11 @@
 
 namespace Quenby {
 
-/// Text with markup: <b>, <i>, <size=30> and <color=#rrggbb> (also #rgb, with alpha, or a name such as red), each
-/// with its closing tag. Whatever is not such a tag is shown as it stands.
+/// Reads #rgb or #rrggbb, either with alpha, or a name such as red; nothing for any other text.
+std::optional<Color> ParseColor(std::string_view text);
+
+/// Text with markup: <b>, <i>, <size=30> and <color=#rrggbb>, each with its closing tag.
+/// Whatever is not such a tag is shown as it stands.
 namespace RichText {
 
 struct Style {
