@@ -141,8 +141,7 @@ void OperationItemGroup::OnPointerClick(const PointerEvent& event) {
     const List<Ref<OperationBase>> open = OpenMembers();
     if (open.empty()) return RunCompleteTween(false);
 
-    // The whole item check: with its first half alone, any selected item would complete a member.
-    const auto match = std::find_if(open.rbegin(), open.rend(), [](const auto& member) { return member->IsItemSelect(false); });
+    const auto match = std::find_if(open.rbegin(), open.rend(), [](const auto& member) { return member->IsSelectItem(false); });
     if (match != open.rend()) {
         (*match)->CompleteTween({this, &OperationItemGroup::CheckItemComplete});
     } else {

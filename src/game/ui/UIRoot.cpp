@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/flow/MissionManager.h"
+#include "game/flow/PhoneLink.h"
 #include "game/flow/SkipAnimMgr.h"
 #include "game/scene/PopMgr.h"
 #include "game/ui/WindowBase.h"
@@ -249,7 +250,7 @@ void UIRoot::HiddenMapImg(Action act) {
 }
 
 void UIRoot::StartLimit(Vec2 target, float width, float height, const std::string& tipchat, Action act) {
-    m_Limit->InitClick(target.x, target.y, width, height, tipchat, std::move(act));
+    m_Limit->InitClick(target, width, height, tipchat, std::move(act));
 }
 
 void UIRoot::CloseLimit() {

@@ -8,26 +8,10 @@
 
 namespace Quenby {
 
+class GuideBase;
+class LimitBase;
 class SkipAnimMgr;
 enum class TextID;
-
-/// What the UI root knows of the tutorial's spotlight, which lives with the phone.
-class GuideOverlay : public Component {
-public:
-    static void Describe(Class<GuideOverlay, Component>& c) {}
-
-    virtual void Init() = 0;
-};
-
-/// What the UI root knows of the click limiter, which lives with the phone.
-class LimitOverlay : public Component {
-public:
-    static void Describe(Class<LimitOverlay, Component>& c) {}
-
-    virtual void Init() = 0;
-    virtual void InitClick(float targetX, float targetY, float width, float height, const std::string& tipchat,
-                           Action act) = 0;
-};
 
 /// The one canvas of the game: the layers for rooms, close-ups and windows, the touch blockers, and the covers and
 /// short texts that everything shares.
@@ -81,8 +65,8 @@ public:
     Ref<Object> m_MissionPanel;
     /// By Depth.
     List<Ref<Object>> m_WindowPanels;
-    Ref<GuideOverlay> m_Guide;
-    Ref<LimitOverlay> m_Limit;
+    Ref<GuideBase> m_Guide;
+    Ref<LimitBase> m_Limit;
     Ref<SkipAnimMgr> m_SkipAnimMgr;
     Ref<Object> Camera1, Camera2;
 
