@@ -1,9 +1,9 @@
 #include "game/GameClasses.h"
 
-#include "engine/scene/Class.h"
+#include "game/scene/SceneClasses.h"
 
 namespace Quenby {
 
-void RegisterGameClasses() {}
+void RegisterGameClasses() { RegisterSceneClasses(); }
 
 }  // namespace Quenby

@@ -11,7 +11,7 @@ namespace {
 
 /// Reads "1.5" or "1.5 OutBack".
 template <class T>
-Key<T> ParseKey(std::string_view text, Ease ease, T value) {
+Keyframe<T> ParseKey(std::string_view text, Ease ease, T value) {
     float time = 0;
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), time);
     if (problem != std::errc() || !std::isfinite(time) || time < 0) Fail("The key \"{}\" is not a time", text);
@@ -60,13 +60,13 @@ private:
     static Shared<Sprite> Stored(Shared<Sprite> value) { return value; }
 
     template <class T, class Written>
-    List<Key<T>> ReadKeys(const KeyMap<Written>& written, Ease ease) {
-        List<Key<T>> keys;
+    List<Keyframe<T>> ReadKeys(const KeyMap<Written>& written, Ease ease) {
+        List<Keyframe<T>> keys;
         for (const auto& [text, value] : written) {
             keys.push_back(ParseKey<T>(text, ease, Stored(value)));
             m_LastTime = std::max(m_LastTime, keys.back().time);
         }
-        std::ranges::stable_sort(keys, {}, &Key<T>::time);
+        std::ranges::stable_sort(keys, {}, &Keyframe<T>::time);
         return keys;
     }
 
@@ -106,10 +106,10 @@ void ClipData::Describe(Class<ClipData>& c) {
 }
 
 Vec4 Clip::Channel::At(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<Vec4>::time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Vec4>::time);
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
-    const Key<Vec4>& last = next[-1];
+    const Keyframe<Vec4>& last = next[-1];
     // Not glm::mix, which wobbles between two equal values and would have a still picture drawn again.
     return last.value + (next->value - last.value) * Eased(next->ease, (time - last.time) / (next->time - last.time));
 }

@@ -59,7 +59,7 @@ struct ClipData {
 
 /// One key of a clip, ready to be played.
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0;
     Ease ease = Ease::Linear;
     T value{};
@@ -74,7 +74,7 @@ public:
     /// The keys of one property that changes gradually.
     struct Channel {
         Property property;
-        List<Key<Vec4>> keys;
+        List<Keyframe<Vec4>> keys;
         std::string parameter;
 
         Vec4 At(float time) const;
@@ -82,8 +82,8 @@ public:
     struct Track {
         std::string path;
         List<Channel> channels;
-        List<Key<bool>> active;
-        List<Key<Shared<Sprite>>> sprite;
+        List<Keyframe<bool>> active;
+        List<Keyframe<Shared<Sprite>>> sprite;
     };
 
     explicit Clip(ResourceSource source);

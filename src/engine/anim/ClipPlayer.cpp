@@ -34,8 +34,8 @@ Ref<Object> Resolve(Object& root, const std::string& path) {
 
 /// The last key at or before `time`; nullptr before the first.
 template <class T>
-const Key<T>* KeyInForce(const List<Key<T>>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<T>::time);
+const Keyframe<T>* KeyInForce(const List<Keyframe<T>>& keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
     return next == keys.begin() ? nullptr : &next[-1];
 }
 

@@ -66,7 +66,7 @@ public:
 
     template <class Owner, class Class, class Result, class... Params>
     requires(sizeof...(Params) == sizeof...(Args)) Callback(Owner* owner, Result (Class::*method)(Params...))
-        : Callback(owner, [owner, method](Args... args) { (owner->*method)(args...); }) {}
+        : Callback(owner, [owner, method](Args... args) { (static_cast<Class*>(owner)->*method)(args...); }) {}
 
     /// False when it is empty or its owner is gone.
     explicit operator bool() const { return m_Function && !m_Owner.IsExpired(); }

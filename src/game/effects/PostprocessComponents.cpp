@@ -53,7 +53,8 @@ void HotAir::Awake() {
 
 void HotAir::OnEnable() {
     m_Material->SetFloat("_DistortionPower", m_Power);
-    for (const auto& [parameter, end] : {std::pair{"_DistortionScrollY", m_YOffset}, {"_DistortionScrollX", m_XOffset}}) {
+    for (const auto& [parameter, end] :
+         {std::pair{"_DistortionScrollY", m_YOffset}, {"_DistortionScrollX", m_XOffset}}) {
         m_Material->SetFloat(parameter, 0);
         Tweens::MaterialFloat(this, m_Material, parameter, end, m_Time).SetEase(Ease::Linear).SetLoops(kEndless);
     }

@@ -84,7 +84,8 @@ void OperationMultiSelect::Describe(Class<OperationMultiSelect, OperationBase>& 
 
 void OperationMultiSelect::OnPointerClick(const PointerEvent& event) {
     if (IsRunning()) return;
-    const auto selected = std::ranges::find_if(m_SelectItemNames, [](const auto& name) { return Bag()->IsSelect(name); });
+    const auto selected =
+        std::ranges::find_if(m_SelectItemNames, [](const auto& name) { return Bag()->IsSelect(name); });
     m_SelectItem.m_ItemName = selected != m_SelectItemNames.end() ? *selected : m_SelectItemNames.front();
     if (!IsItemSelect(true)) return;
     LogInfo("{}", m_SelectItem.m_IsUseDelete ? "True" : "False");
@@ -141,7 +142,8 @@ void OperationItemGroup::OnPointerClick(const PointerEvent& event) {
     const List<Ref<OperationBase>> open = OpenMembers();
     if (open.empty()) return RunCompleteTween(false);
 
-    const auto match = std::find_if(open.rbegin(), open.rend(), [](const auto& member) { return member->IsSelectItem(false); });
+    const auto match =
+        std::find_if(open.rbegin(), open.rend(), [](const auto& member) { return member->IsSelectItem(false); });
     if (match != open.rend()) {
         (*match)->CompleteTween({this, &OperationItemGroup::CheckItemComplete});
     } else {

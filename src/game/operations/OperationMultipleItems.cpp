@@ -63,7 +63,8 @@ void OperationMultipleItems::ShowStep(const OperationInfo& step) {
 
 void OperationMultipleItems::CheckAllComplete() {
     constexpr float kTurnTime = 3;
-    const bool hasAll = std::ranges::all_of(m_OperationItems, [](const auto& step) { return IsDo(step.m_OperationName); });
+    const bool hasAll =
+        std::ranges::all_of(m_OperationItems, [](const auto& step) { return IsDo(step.m_OperationName); });
     if (hasAll && !IsDo(m_OperationName)) SaveDo(m_OperationName);
     if (!IsDo(m_OperationName) || std::exchange(m_IsTurning, true)) return;
 

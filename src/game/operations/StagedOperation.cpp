@@ -38,8 +38,12 @@ void StagedOperation::CompleteTween(Action callBack) {
     if (std::exchange(m_IsRunning, true)) return;
     SetCanTouch(false);
     const Action finish{this, [this, callBack] { RunEndChat(callBack); }};
-    const Action changeThenAnimate{this, [this, finish] { ChangeScene({this, [this, finish] { PlayAnimations(finish); }}); }};
-    const Action animateThenChange{this, [this, finish] { PlayAnimations({this, [this, finish] { ChangeScene(finish); }}); }};
+    const Action changeThenAnimate{this, [this, finish] {
+                                       ChangeScene({this, [this, finish] { PlayAnimations(finish); }});
+                                   }};
+    const Action animateThenChange{this, [this, finish] {
+                                       PlayAnimations({this, [this, finish] { ChangeScene(finish); }});
+                                   }};
     RunBeforChat(isTweenFirstRun ? changeThenAnimate : animateThenChange);
 }
 

@@ -22,7 +22,9 @@ void DragBase::Init() {
     m_Init = true;
 }
 
-void DragBase::OnBeginDrag(const PointerEvent& event) { m_Offset = m_trans->AnchoredPosition() - PointerInParent(event); }
+void DragBase::OnBeginDrag(const PointerEvent& event) {
+    m_Offset = m_trans->AnchoredPosition() - PointerInParent(event);
+}
 
 void DragBase::OnDrag(const PointerEvent& event) {
     const Vec2 wanted = PointerInParent(event) + m_Offset;

@@ -109,7 +109,8 @@ void UIRoot::FitScreen() {
 void UIRoot::ShowFloatingText(const std::string& text, bool restart) {
     m_FloatingText->SetText(text);
     // Width first: a text too long for the screen wraps, which decides its height.
-    const float width = std::min(m_FloatingText->PreferredWidth() + kFloatingMargin, m_FullScreenSize.x - kFloatingMargin);
+    const float width =
+        std::min(m_FloatingText->PreferredWidth() + kFloatingMargin, m_FullScreenSize.x - kFloatingMargin);
     m_FloatingTrans->SetSize({width, 0});
     m_FloatingTrans->SetSize({width, m_FloatingText->PreferredHeight() + kFloatingMargin});
     if (!restart) return;
@@ -215,7 +216,9 @@ void UIRoot::StopMapName() {
     m_MapNameAnimator->SetSpeed(0);
 }
 
-float UIRoot::GetMapAnimTime() const { return m_MapNameAnimator->Speed() == 0 ? 0 : m_MapNameAnimator->Length(); }
+float UIRoot::GetMapAnimTime() const {
+    return m_MapNameAnimator->Speed() == 0 ? 0 : m_MapNameAnimator->CurrentClipLength();
+}
 
 void UIRoot::InitMapImgAnimator(const std::string& name) {
     if (m_MapImgAnimator) m_MapImgAnimator->GetObject().Destroy();
