@@ -15,13 +15,12 @@ inline constexpr NameKind Paragraph{"paragraph"};
 inline constexpr NameKind PhoneChat = Paragraph;
 /// A row of "LanguageText".
 inline constexpr NameKind Text{"text id"};
-/// A row of "ChatTexts": one spoken line.
-inline constexpr NameKind Line{"line"};
 /// A row of "RoleData".
 inline constexpr NameKind Role{"role"};
 /// Rows of "ClueData" and "InferenceData".
 inline constexpr NameKind Clue{"clue"};
 inline constexpr NameKind Inference{"inference"};
+inline constexpr NameKind Hint{"hint"};
 inline constexpr NameKind Mail{"mail"};
 inline constexpr NameKind Sound{"sound"};
 

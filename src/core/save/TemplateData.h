@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/assets/AssetBundleManager.h"
 #include "core/save/FileManager.h"
 
 namespace Quenby {
@@ -17,6 +18,10 @@ struct DataBase {
     };
 
     static std::string LoadSaveFile(const std::string& fileName) { return FileManager::ReadFile(fileName); }
+    template <class T>
+    static Shared<T> Load(AssetBundleNames assetBundleName, std::string_view assetName) {
+        return AssetBundleManager::LoadAsset<T>(assetBundleName, assetName);
+    }
 
     /// The file's name under FileManager::savePath(). It is not part of the file.
     std::string m_DataFileName;

@@ -1,0 +1,97 @@
+#include "core/save/ArchiveUtil.h"
+
+#include "core/lib/Log.h"
+#include "core/lib/StringUtil.h"
+#include "core/lib/Tools.h"
+#include "core/lib/ZipHelper.h"
+#include "engine/base/Error.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
+#include "engine/scene/World.h"
+#include "host/Host.h"
+
+namespace Quenby {
+namespace {
+
+using Q_SDK::Tools;
+using Q_SDK::ZipHelper;
+
+constexpr std::string_view javaClass = "com.quenby.archive.UserFile";
+constexpr const char* kBackupFolder = "zip";
+
+struct Statics {
+    bool isHostReady = false;
+};
+
+/// Runs `call` on the host, whose backup service is started on first use. False, with an error logged, when it fails.
+template <class Call>
+bool AskHost(Call call) {
+    const auto guarded = [](auto step) {
+        try {
+            step(Host::Current());
+            return true;
+        } catch (const Error& error) {
+            Log::e(fmt::format("{}{}", javaClass, error.what()));
+            return false;
+        }
+    };
+    if (!std::exchange(PerWorld<Statics>().isHostReady, true)) {
+        Log::i(fmt::format("==={}init", javaClass));
+        guarded([](Host& host) { host.InitBackups(); });
+    }
+    return guarded(call);
+}
+
+}  // namespace
+
+bool ArchiveUtil::CheckPermissions() {
+    if (!Host::IsPresent()) return true;
+    bool isGranted = false;
+    AskHost([&](Host& host) { isGranted = host.CheckBackupPermissions(); });
+    return isGranted;
+}
+
+void ArchiveUtil::BakArchiv(std::string saveName) {
+    if (!Host::IsPresent()) return;
+    Log::i("===CallStatic->BakArchiv");
+    if (!CheckPermissions()) return;
+
+    if (saveName.empty()) saveName = Tools::GetDateTime(Tools::GetNowTimeStamp(), false).ToString("yyyy-MM-dd-HH-mm-ss");
+    // The host's list is joined by commas.
+    if (!Files::IsPlainName(saveName) || Contains(saveName, ",")) {
+        Log::e(fmt::format("\"{}\" cannot name a backup: leave out \"/\", \"\\\" and \",\"", saveName));
+        return;
+    }
+    const std::string zipPath = fmt::format("{}/{}/{}.zip", Folders::Persistent(), kBackupFolder, saveName);
+    const auto handOver = [zipPath](bool ok) {
+        if (!ok) return Log::e(fmt::format("The backup {} could not be made", Files::NameOf(zipPath)));
+        AskHost([&](Host& host) { host.BakArchiv(zipPath); });
+    };
+    // Logs and caches lie outside the persistent folder, so the earlier backups are all there is to leave out.
+    ZipHelper::AsyncZip(Folders::Persistent(), zipPath, Unowned(handOver), {kBackupFolder});
+}
+
+std::optional<List<std::string>> ArchiveUtil::GetArchivList() {
+    if (!Host::IsPresent()) return List<std::string>{"1", "2", "3"};
+    Log::i("===CallStatic->GetArchivList");
+    std::string list;
+    if (CheckPermissions()) AskHost([&](Host& host) { list = host.GetArchivList(); });
+    if (list.empty()) return std::nullopt;
+    return Split(list, ",");
+}
+
+void ArchiveUtil::DelArchiv(const std::string& filePath) {
+    if (!Host::IsPresent()) return;
+    Log::i("===CallStatic->DelArchiv");
+    AskHost([&](Host& host) { host.DelArchiv(filePath); });
+}
+
+void ArchiveUtil::RecoverArchiv(const std::string& filePath) {
+    if (!Host::IsPresent()) return;
+    Log::i("===CallStatic->RecoverArchiv");
+    const auto finish = [](bool ok, const std::string&) { ok ? Tools::ExitGame() : Log::e("存档解压失败!"); };
+    if (!AskHost([&](Host& host) { host.RecoverArchiv(filePath); })) return finish(false, {});
+    ZipHelper::AsyncUnZip(filePath, Folders::Persistent(), finish);
+}
+
+}  // namespace Quenby
