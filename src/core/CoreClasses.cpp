@@ -1,9 +1,10 @@
 #include "core/CoreClasses.h"
 
+#include "core/localization/LanguageText.h"
 #include "engine/scene/Class.h"
 
 namespace Quenby {
 
-void RegisterCoreClasses() {}
+void RegisterCoreClasses() { ClassRegistry::Add<LanguageText, LocalizedText>(); }
 
 }  // namespace Quenby

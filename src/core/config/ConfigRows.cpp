@@ -60,7 +60,10 @@ void ResultInfo::Describe(Class<ResultInfo, LanguageInfo>& c) {
 }
 
 void ItemDataInfo::Describe(Class<ItemDataInfo>& c) {
-    c.Field("ID", &ItemDataInfo::ID).Field("Ch", &ItemDataInfo::Ch).Field("En", &ItemDataInfo::En).Field("Ja", &ItemDataInfo::Ja);
+    c.Field("ID", &ItemDataInfo::ID)
+        .Field("Ch", &ItemDataInfo::Ch)
+        .Field("En", &ItemDataInfo::En)
+        .Field("Ja", &ItemDataInfo::Ja);
 }
 
 }  // namespace Quenby

@@ -126,13 +126,25 @@ std::unique_ptr<Config_InferenceData> Config_InferenceData::Create() {
     return board;
 }
 
-ClueInfo* Config_InferenceData::GetClueInfo(const std::string& id) const { return FindOrWarn(m_ClueDatasDic, id, kNoSuchText); }
-InferenceInfo* Config_InferenceData::GetInferenceInfo(const std::string& id) const { return FindOrWarn(m_InferenceDataDic, id, kNoSuchText); }
-ResultInfo* Config_InferenceData::GetResultInfo(const std::string& id) const { return FindOrWarn(m_ResultDataDic, id, kNoSuchText); }
-int Config_InferenceData::GetCurrentMaxClues(int chapter) const { return RowsOfChapter(m_ClueDatasDic, chapter).Count(); }
-int Config_InferenceData::GetCurrentMaxInferences(int chapter) const { return RowsOfChapter(m_InferenceDataDic, chapter).Count(); }
+ClueInfo* Config_InferenceData::GetClueInfo(const std::string& id) const {
+    return FindOrWarn(m_ClueDatasDic, id, kNoSuchText);
+}
+InferenceInfo* Config_InferenceData::GetInferenceInfo(const std::string& id) const {
+    return FindOrWarn(m_InferenceDataDic, id, kNoSuchText);
+}
+ResultInfo* Config_InferenceData::GetResultInfo(const std::string& id) const {
+    return FindOrWarn(m_ResultDataDic, id, kNoSuchText);
+}
+int Config_InferenceData::GetCurrentMaxClues(int chapter) const {
+    return RowsOfChapter(m_ClueDatasDic, chapter).Count();
+}
+int Config_InferenceData::GetCurrentMaxInferences(int chapter) const {
+    return RowsOfChapter(m_InferenceDataDic, chapter).Count();
+}
 List<ClueInfo*> Config_InferenceData::GetCurrentAllClues() const { return CardsOfCurrentChapter(m_ClueDatasDic); }
-List<InferenceInfo*> Config_InferenceData::GetCurrentAllInferences() const { return CardsOfCurrentChapter(m_InferenceDataDic); }
+List<InferenceInfo*> Config_InferenceData::GetCurrentAllInferences() const {
+    return CardsOfCurrentChapter(m_InferenceDataDic);
+}
 
 ResultInfo* Config_InferenceData::GetResultByChapter(int chapterid) const {
     return chapterid < 0 ? nullptr : WithSprite(GetResultInfo(fmt::format("R{}001", chapterid)));

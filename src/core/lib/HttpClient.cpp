@@ -88,10 +88,14 @@ void HttpClient::WarnOfFailure(const WebResponse& response) const {
     const int code = response.code;
     const std::string& error = response.error;
     switch (m_reqType) {
-        case ReqType::Get: return LogWarning("===[EngineWebRequest IGet]==[{}] errorCode:{} error:{}", url, code, error);
-        case ReqType::Post: return LogWarning("===[EngineWebRequest IPost]=[{}] errorCode:{} error:{}", url, code, error);
-        case ReqType::Put: return LogWarning("===[EngineWebRequest IPut]==[{}] errorCode:{} error:{}", url, code, error);
-        case ReqType::Head: return LogWarning("===[EngineWebRequest IHead]==[{}] errorCode:{}  msg:{}", url, code, error);
+        case ReqType::Get:
+            return LogWarning("===[EngineWebRequest IGet]==[{}] errorCode:{} error:{}", url, code, error);
+        case ReqType::Post:
+            return LogWarning("===[EngineWebRequest IPost]=[{}] errorCode:{} error:{}", url, code, error);
+        case ReqType::Put:
+            return LogWarning("===[EngineWebRequest IPut]==[{}] errorCode:{} error:{}", url, code, error);
+        case ReqType::Head:
+            return LogWarning("===[EngineWebRequest IHead]==[{}] errorCode:{}  msg:{}", url, code, error);
     }
 }
 

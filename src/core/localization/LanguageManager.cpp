@@ -50,7 +50,8 @@ std::unique_ptr<Config_LanguageData> Config_LanguageData::Create() {
     auto texts = ReadOrEmpty<Config_LanguageData>("LanguageText", "普通多语言初始失败");
     texts->m_LanguageDataDic = IndexUnique(texts->languageText, &LanguageInfo::ID, "LanguageText 有相同的ID");
     texts->m_ChatTexts = ReadOrEmpty<ChatTexts>("ChatTexts", "对话多语言初始失败");
-    texts->m_ChatLanguageDataDic = IndexUnique(texts->m_ChatTexts->chatTexts, &LanguageInfo::ID, "ChatTexts 有相同的ID");
+    texts->m_ChatLanguageDataDic =
+        IndexUnique(texts->m_ChatTexts->chatTexts, &LanguageInfo::ID, "ChatTexts 有相同的ID");
     return texts;
 }
 
@@ -72,7 +73,8 @@ void LanguageManager::Init() {
 
 int LanguageManager::GetNowLanguage() const {
     const SystemLanguage ofDevice = Host::Current().Language();
-    return ofDevice == SystemLanguage::Chinese ? Languages::kChinese : LanguageWith(&Language::ofDevice, ofDevice).index;
+    return ofDevice == SystemLanguage::Chinese ? Languages::kChinese
+                                               : LanguageWith(&Language::ofDevice, ofDevice).index;
 }
 
 void LanguageManager::ChangeLanguage(int index) { DataMgr::SetLanguage(index); }
@@ -84,7 +86,9 @@ std::string LanguageManager::GetText1(const std::string& id) {
     return row ? GetLanguageText(row) : id;
 }
 
-std::string LanguageManager::GetLanguageText(const LanguageInfo* info) { return info ? info->*CurrentLanguage().column : ""; }
+std::string LanguageManager::GetLanguageText(const LanguageInfo* info) {
+    return info ? info->*CurrentLanguage().column : "";
+}
 
 const LanguageInfo* LanguageManager::FindLine(const std::string& id) {
     if (const auto& tables = Instance().m_LanguageData) return tables->GetChatText(id);

@@ -56,7 +56,8 @@ void ArchiveUtil::BakArchiv(std::string saveName) {
     Log::i("===CallStatic->BakArchiv");
     if (!CheckPermissions()) return;
 
-    if (saveName.empty()) saveName = Tools::GetDateTime(Tools::GetNowTimeStamp(), false).ToString("yyyy-MM-dd-HH-mm-ss");
+    if (saveName.empty())
+        saveName = Tools::GetDateTime(Tools::GetNowTimeStamp(), false).ToString("yyyy-MM-dd-HH-mm-ss");
     // The host's list is joined by commas.
     if (!Files::IsPlainName(saveName) || Contains(saveName, ",")) {
         Log::e(fmt::format("\"{}\" cannot name a backup: leave out \"/\", \"\\\" and \",\"", saveName));

@@ -52,7 +52,9 @@ void DataMgr::SaveFloat(const std::string& key, float value) { SaveString(key, f
 void DataMgr::SaveLong(const std::string& key, std::int64_t value) { SaveString(key, std::to_string(value)); }
 
 bool DataMgr::IsDo(const std::string& key) { return IsDoneMark(GetString(key)); }
-int DataMgr::GetInt(const std::string& key, int defaultValue) { return TryParseInt(GetString(key)).value_or(defaultValue); }
+int DataMgr::GetInt(const std::string& key, int defaultValue) {
+    return TryParseInt(GetString(key)).value_or(defaultValue);
+}
 float DataMgr::GetFloat(const std::string& key, float defaultValue) { return ToFloat(GetString(key), defaultValue); }
 
 bool DataMgr::GetBool(const std::string& key, bool defaultValue) {

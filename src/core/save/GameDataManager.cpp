@@ -110,9 +110,15 @@ void GameDataManager::DeleteMissionData(const std::string& name) {
 
 bool GameDataManager::GetOpreationData(const std::string& key) { return DataMgr::IsDo(key); }
 void GameDataManager::SaveOperationData(const std::string& key) { DataMgr::SaveDo(key); }
-int GameDataManager::GetMissionData(const std::string& key, int defaultValue) { return DataMgr::GetInt(key, defaultValue); }
-float GameDataManager::GetMissionData(const std::string& key, float defaultValue) { return DataMgr::GetFloat(key, defaultValue); }
-void GameDataManager::SaveMissionData(const std::string& key, const std::string& value) { DataMgr::SaveString(key, value); }
+int GameDataManager::GetMissionData(const std::string& key, int defaultValue) {
+    return DataMgr::GetInt(key, defaultValue);
+}
+float GameDataManager::GetMissionData(const std::string& key, float defaultValue) {
+    return DataMgr::GetFloat(key, defaultValue);
+}
+void GameDataManager::SaveMissionData(const std::string& key, const std::string& value) {
+    DataMgr::SaveString(key, value);
+}
 
 // Settings and analysis.
 
@@ -124,9 +130,13 @@ void GameDataManager::SaveSetting(const std::string& key, const std::string& val
     if (Settings()) Settings()->SaveData(key, value);
 }
 
-bool GameDataManager::HasComplete(int missionIndex) { return ToInt(GetSetttingData(CompletedKey(missionIndex), "0")) > 0; }
+bool GameDataManager::HasComplete(int missionIndex) {
+    return ToInt(GetSetttingData(CompletedKey(missionIndex), "0")) > 0;
+}
 
-const Save_AnalysisData* GameDataManager::AnalysisData() { return Data().AnalysisData ? &*Data().AnalysisData : nullptr; }
+const Save_AnalysisData* GameDataManager::AnalysisData() {
+    return Data().AnalysisData ? &*Data().AnalysisData : nullptr;
+}
 
 void GameDataManager::SaveAnalysisData(const std::string& key, const std::string& value) {
     if (!AnalysisData()) return Log::report(fmt::format("-----SaveAnalysisData is NULL---Key:{},Value:{}", key, value));
@@ -162,8 +172,12 @@ void GameDataManager::SavePhoneParagraphData(const std::string& key, int default
     if (Chats()) Chats()->AddParagraphData(key, defaultValue, isSave);
 }
 
-const ContactChats* GameDataManager::GetArcPhoneChatsData() { return Chats() ? &Chats()->GetPhoneChatsItems() : nullptr; }
-int GameDataManager::GetArcPhoneChatsLastData(const std::string& name) { return Chats() ? Chats()->GetChatLastIndexByName(name) : 0; }
+const ContactChats* GameDataManager::GetArcPhoneChatsData() {
+    return Chats() ? &Chats()->GetPhoneChatsItems() : nullptr;
+}
+int GameDataManager::GetArcPhoneChatsLastData(const std::string& name) {
+    return Chats() ? Chats()->GetChatLastIndexByName(name) : 0;
+}
 
 void GameDataManager::SaveSensibility(const std::string& name, int value) {
     if (Chats()) Chats()->SaveSensibility(name, value);
@@ -173,7 +187,9 @@ void GameDataManager::SaveSense(const std::string& name, int value) {
     if (Chats()) Chats()->SaveSense(name, value);
 }
 
-int GameDataManager::GetSensibilityValue(const std::string& name) { return Chats() ? Chats()->GetSensibilityValue(name) : 0; }
+int GameDataManager::GetSensibilityValue(const std::string& name) {
+    return Chats() ? Chats()->GetSensibilityValue(name) : 0;
+}
 int GameDataManager::GetSenseValue(const std::string& name) { return Chats() ? Chats()->GetSenseValue(name) : 0; }
 int GameDataManager::GetSumSensibility() { return Chats() ? Chats()->GetSumSensibility() : 0; }
 int GameDataManager::GetSumSense() { return Chats() ? Chats()->GetSumSense() : 0; }
@@ -238,7 +254,9 @@ void GameDataManager::SaveItemTipById(const std::string& id) {
 }
 
 bool GameDataManager::HasItemTip(const std::string& id) { return Board() && Board()->HasItemTip(id); }
-const List<std::string>& GameDataManager::GetAllAlredyBuyItemTips() { return Board() ? Board()->GetAllItemTipsData() : kNoNames; }
+const List<std::string>& GameDataManager::GetAllAlredyBuyItemTips() {
+    return Board() ? Board()->GetAllItemTipsData() : kNoNames;
+}
 
 // Config tables.
 
@@ -265,14 +283,32 @@ const RoleInfo* GameDataManager::GetRoleInfo(const std::string& id) {
     return table ? table->GetRoleById(id) : nullptr;
 }
 
-ClueInfo* GameDataManager::GetClueInfo(const std::string& id) { return BoardTables() ? BoardTables()->GetClueInfo(id) : nullptr; }
-InferenceInfo* GameDataManager::GetInferenceInfo(const std::string& id) { return BoardTables() ? BoardTables()->GetInferenceInfo(id) : nullptr; }
-ResultInfo* GameDataManager::GetResultInfo(const std::string& id) { return BoardTables() ? BoardTables()->GetResultInfo(id) : nullptr; }
-int GameDataManager::GetCurrentMaxClues(int index) { return BoardTables() ? BoardTables()->GetCurrentMaxClues(index) : 0; }
-int GameDataManager::GetCurrentMaxInferences(int index) { return BoardTables() ? BoardTables()->GetCurrentMaxInferences(index) : 0; }
-List<ClueInfo*> GameDataManager::GetCurrentAllClue() { return BoardTables() ? BoardTables()->GetCurrentAllClues() : List<ClueInfo*>(); }
-List<InferenceInfo*> GameDataManager::GetCurrentAllInference() { return BoardTables() ? BoardTables()->GetCurrentAllInferences() : List<InferenceInfo*>(); }
-ResultInfo* GameDataManager::GetResultByChapter(int chapterid) { return BoardTables() ? BoardTables()->GetResultByChapter(chapterid) : nullptr; }
-List<ResultInfo*> GameDataManager::GetAllResult() { return BoardTables() ? BoardTables()->GetAllResult() : List<ResultInfo*>(); }
+ClueInfo* GameDataManager::GetClueInfo(const std::string& id) {
+    return BoardTables() ? BoardTables()->GetClueInfo(id) : nullptr;
+}
+InferenceInfo* GameDataManager::GetInferenceInfo(const std::string& id) {
+    return BoardTables() ? BoardTables()->GetInferenceInfo(id) : nullptr;
+}
+ResultInfo* GameDataManager::GetResultInfo(const std::string& id) {
+    return BoardTables() ? BoardTables()->GetResultInfo(id) : nullptr;
+}
+int GameDataManager::GetCurrentMaxClues(int index) {
+    return BoardTables() ? BoardTables()->GetCurrentMaxClues(index) : 0;
+}
+int GameDataManager::GetCurrentMaxInferences(int index) {
+    return BoardTables() ? BoardTables()->GetCurrentMaxInferences(index) : 0;
+}
+List<ClueInfo*> GameDataManager::GetCurrentAllClue() {
+    return BoardTables() ? BoardTables()->GetCurrentAllClues() : List<ClueInfo*>();
+}
+List<InferenceInfo*> GameDataManager::GetCurrentAllInference() {
+    return BoardTables() ? BoardTables()->GetCurrentAllInferences() : List<InferenceInfo*>();
+}
+ResultInfo* GameDataManager::GetResultByChapter(int chapterid) {
+    return BoardTables() ? BoardTables()->GetResultByChapter(chapterid) : nullptr;
+}
+List<ResultInfo*> GameDataManager::GetAllResult() {
+    return BoardTables() ? BoardTables()->GetAllResult() : List<ResultInfo*>();
+}
 
 }  // namespace Quenby

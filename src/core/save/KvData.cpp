@@ -32,11 +32,15 @@ enum class BackEnd { File, Sql, Prefs };
 std::vector<BackEnd> BackEnds() {
     using enum BackEnd;
     switch (static_cast<int>(KvDataConfig::saveType())) {
-        case 1: case 8: case 9: return {File};
+        case 1:
+        case 8:
+        case 9: return {File};
         case 2: return {Prefs};
-        case 3: case 10: return {File, Prefs};
+        case 3:
+        case 10: return {File, Prefs};
         case 4: return {Sql};
-        case 5: case 12: return {File, Sql};
+        case 5:
+        case 12: return {File, Sql};
         case 6: return {Sql, Prefs};
         case 14: return {File, Sql, Prefs};
         default: return {};
@@ -76,7 +80,8 @@ std::string ReadFromFile(const std::string& key, const std::string& defaultValue
 void KvData::SetString(const std::string& key, const std::string& value) {
     std::vector<BackEnd> backEnds = BackEnds();
     // The one combination that is written in another order than it is read.
-    if (KvDataConfig::saveType() == (KvDataSaveType::Preferences | KvDataSaveType::File)) std::ranges::reverse(backEnds);
+    if (KvDataConfig::saveType() == (KvDataSaveType::Preferences | KvDataSaveType::File))
+        std::ranges::reverse(backEnds);
     for (const BackEnd backEnd : backEnds) {
         switch (backEnd) {
             case BackEnd::File: WriteToFile(key, value); break;
@@ -104,7 +109,9 @@ void KvData::SetLong(const std::string& key, std::int64_t value) { SetString(key
 void KvData::SetFloat(const std::string& key, float value) { SetString(key, fmt::format("{}", value)); }
 void KvData::SetBool(const std::string& key, bool value) { SetString(key, value ? "1" : "0"); }
 
-int KvData::GetInt(const std::string& key, int defaultValue) { return ToInt(GetString(key, std::to_string(defaultValue))); }
+int KvData::GetInt(const std::string& key, int defaultValue) {
+    return ToInt(GetString(key, std::to_string(defaultValue)));
+}
 
 std::int64_t KvData::GetLong(const std::string& key, std::int64_t defaultValue) {
     return ToLong(GetString(key, std::to_string(defaultValue)));
@@ -114,7 +121,9 @@ float KvData::GetFloat(const std::string& key, float defaultValue) {
     return ToFloat(GetString(key, fmt::format("{}", defaultValue)));
 }
 
-bool KvData::GetBool(const std::string& key, bool defaultValue) { return GetString(key, defaultValue ? "1" : "0") == "1"; }
+bool KvData::GetBool(const std::string& key, bool defaultValue) {
+    return GetString(key, defaultValue ? "1" : "0") == "1";
+}
 
 bool KvData::HasKey(const std::string& key) { return SqlMgr::Instance().HasKey(key) || Preferences::HasKey(key); }
 

@@ -169,7 +169,8 @@ bool SqlData::ExecuteScalar(std::string_view statement, const Value::Array& para
 }
 
 bool SqlData::ExistTable(const std::string& name) {
-    return ExecuteScalar("select count(*) from sqlite_master where type = 'table' and name = ?", Value::Array{Value(name)});
+    return ExecuteScalar("select count(*) from sqlite_master where type = 'table' and name = ?",
+                         Value::Array{Value(name)});
 }
 
 bool SqlData::SQL_Select(const std::string& key) {

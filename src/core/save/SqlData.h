@@ -57,7 +57,8 @@ private:
     /// In the order of EDataType.
     using Stored = std::variant<std::string, int, std::int64_t, float>;
 
-    std::optional<Value::Array> Execute(std::string_view tag, std::string_view statement, const Value::Array& parameters);
+    std::optional<Value::Array> Execute(std::string_view tag, std::string_view statement,
+                                        const Value::Array& parameters);
     void Store(const std::string& key, Stored value);
     static std::optional<Stored> ReadRow(const Value& row);
 
