@@ -1,9 +1,13 @@
 #include "game/GameClasses.h"
 
+#include "game/flow/FlowClasses.h"
 #include "game/scene/SceneClasses.h"
 
 namespace Quenby {
 
-void RegisterGameClasses() { RegisterSceneClasses(); }
+void RegisterGameClasses() {
+    RegisterFlowClasses();
+    RegisterSceneClasses();
+}
 
 }  // namespace Quenby

@@ -49,7 +49,6 @@ public:
 private:
     void OpenLoaded(MissionName name, const Action& beforOpenCall);
     Ref<MissionBase> CreateMission(MissionName name);
-    void LeaveMissionScene();
 
     OrderedMap<MissionName, Ref<MissionBase>> m_MissionDic;
     OrderedMap<std::string, Shared<Template>> m_MissionPrefabDic;

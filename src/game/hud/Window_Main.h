@@ -10,6 +10,14 @@ class BagItem;
 class Window_Main : public WindowBase {
 public:
     static Ref<Window_Main> GetWindow();
+    static Ref<Window_Main> OpenWindow();
+
+    void SetVisible(bool visible);
+    void ResetMission();
+    void StoreCheck();
+    void CheckNew();
+    void UnlockMap();
+    void RefreGold();
 
     Ref<BagItem> GetItem(const std::string& itemName, bool showPop);
     Ref<BagItem> GetItemId(const std::string& itemName, bool floating, bool saveData);

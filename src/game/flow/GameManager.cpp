@@ -1,0 +1,94 @@
+#include "game/flow/GameManager.h"
+
+#include "core/assets/AssetBundleManager.h"
+#include "core/audio/SoundManager.h"
+#include "core/lib/CoreHooks.h"
+#include "core/lib/Tools.h"
+#include "core/localization/LanguageManager.h"
+#include "core/save/DataMgr.h"
+#include "core/save/FileManager.h"
+#include "core/save/GameDataManager.h"
+#include "engine/io/Folders.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "game/flow/LogoTransition.h"
+#include "game/flow/MissionManager.h"
+#include "game/flow/Window_Start.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/WindowManager.h"
+#include "game/ui/Window_CW.h"
+
+namespace Quenby {
+namespace {
+
+constexpr int kStartUpReports = 2;
+constexpr int kDebugGold = 9999;
+
+}  // namespace
+
+void GameManager::Describe(Class<GameManager, Component>& c) { c.Field("isDebug", &GameManager::isDebug); }
+
+void GameManager::Awake() {
+    CoreHooks::Get().gameManagerObject = [self = Ref(this)]() -> Object& { return self->GetObject(); };
+    ShowLogo();
+}
+
+void GameManager::ShowLogo() {
+    // The compliance flow drops whatever its completion action raises.
+    RunGuarded(this, [this] {
+        InitSDK();
+        StartRoutine(InitAssetBundle());
+        InitLogo();
+    });
+}
+
+void GameManager::InitSDK() {}
+
+Routine GameManager::InitAssetBundle() {
+    co_await AssetBundleManager::Instance().Init();
+    AssetBundleManager::Instance().LoadAssetBundleAsync(AllAssetBundleNames(), {this, &GameManager::CheckInit},
+                                                        [] { LogError("==初始加载AB失败！"); });
+}
+
+void GameManager::InitLogo() { LogoTransition::ShowLogo({this, &GameManager::CheckInit}, nullptr, false); }
+
+void GameManager::CheckInit() {
+    if (++initCount != kStartUpReports) return;
+    Init();
+    LogoTransition::RemoveLogo();
+    ShowLogoEnd();
+}
+
+void GameManager::Init() {
+    FileManager::Init();
+    GameDataManager::Init();
+    AssetBundleManager::GetPrefabs("UIRoot")->Instantiate(&GetObject()).Get<UIRoot>()->Init();
+    WindowManager::Instance().Init();
+    MissionManager::Instance().Init();
+    SoundManager::Instance().Init();
+    LanguageManager::Instance().Init();
+    Window_Start::OpenWindow();
+    Window_CW::OpenWindow()->Close();
+    if (isDebug) DataMgr::SetGold(kDebugGold);
+}
+
+void GameManager::ShowLogoEnd() { Tools::GetIdfa(); }
+
+void GameManager::BackToStart() {
+    DataMgr::SetIsReView(false);
+    MissionManager::Instance().CloseMissionNow(false);
+    WindowManager::Instance().CloseMainWindow();
+    WindowManager::Instance().CloseWindow(WindowName::Window_Tips, true);
+    UIRoot::Instance().CloseLimit();
+    Window_Start::OpenWindow();
+    MissionManager::Instance().ClearAll();
+}
+
+void GameManager::GameTimeScale(float scale) {
+    Time::SetScale(scale);
+    SoundManager::Instance().SetPitch(scale);
+}
+
+bool IsOverseasChannel() { return Tools::ChannelName() == "GooglePlay" || Tools::ChannelName() == "IOSHW"; }
+
+}  // namespace Quenby
