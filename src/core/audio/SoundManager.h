@@ -23,6 +23,7 @@ class SoundManager : public Component {
 public:
     /// On the game manager's object.
     static SoundManager& Instance();
+    /// Applies the player's sound setting, now and whenever an advertisement has closed.
     void Init();
 
     /// Once, on top of what the channel is playing; nothing while the player has sound off.
@@ -55,8 +56,12 @@ public:
     Ref<AudioSource> m_ASEffect;
     Ref<AudioSource> m_ASEffect2;
 
+protected:
+    void Awake() override;
+
 private:
     const Shared<AudioClip>& ClipOf(const std::string& name);
+    AudioSource& AddSource();
     void PlayOnce(AudioSource& source, const std::string& clipName);
 
     std::unordered_map<std::string, Shared<AudioClip>> m_SoundDic;

@@ -25,7 +25,7 @@ std::optional<std::int64_t> TryParseLong(std::string_view text);
 
 namespace Core {
 
-/// Text building on buffers that are used again.
+/// Text building with few allocations.
 class StringUtil {
 public:
     /// Emptied at every call: read it before the next.
