@@ -17,7 +17,9 @@ std::string Md5Of(std::string_view bytes) { return Crypto::ToHex(Crypto::Md5(byt
 
 }  // namespace
 
-bool AssetDownload::isDone() const { return m_AbRequest ? m_AbRequest->isDone : m_WebRequest && m_WebRequest->IsDone(); }
+bool AssetDownload::isDone() const {
+    return m_AbRequest ? m_AbRequest->isDone : m_WebRequest && m_WebRequest->IsDone();
+}
 
 bool AssetDownload::isError() const {
     if (m_AbRequest) return false;

@@ -30,7 +30,8 @@ AssetRequestBase& NewRequest() {
 }  // namespace
 
 ABObject& ABObject::Create(const std::string& abname, std::shared_ptr<Bundle> abundle) {
-    ABObject& made = Object::Create(abname, MonoSingletonCreator::FindObjectAtPath("[ABGroup]", true).Get()).Add<ABObject>();
+    ABObject& made =
+        Object::Create(abname, MonoSingletonCreator::FindObjectAtPath("[ABGroup]", true).Get()).Add<ABObject>();
     made.abName = abname;
     made.bundle = std::move(abundle);
     OpenBundles::Add(made.bundle);

@@ -62,7 +62,9 @@ void AssetRequestBase::LoadLocalAb(const std::string& abPath) {
                 return nullptr;
             }
         },
-        {this, [this](const std::shared_ptr<Bundle>& bundle) { *m_AbRequest = {true, bundle}; }});
+        {this, [this](const std::shared_ptr<Bundle>& bundle) {
+             *m_AbRequest = {true, bundle};
+         }});
     StartCor(IWait());
 }
 

@@ -42,7 +42,13 @@ BuildSetting ReadSetting() {
 }  // namespace
 
 Enumerators Q_SDK::EnumeratorsOf(ChannelID) {
-    return {{"None", 0}, {"Oppo", 1}, {"Vivo", 2}, {"HuaWei", 3}, {"Xiaomi", 4}, {"TX", 5}, {"UC", 6}, {"MZ", 7}, {"M4399", 8}, {"Samsung", 9}, {"Baidu", 10}, {"Nubia", 11}, {"Qihoo360", 12}, {"YYH", 13}, {"TapTap", 14}, {"HYKB", 15}, {"YLH", 16}, {"M233", 17}, {"IOS_EN", 30}, {"IOS_CN", 31}, {"GooglePlay", 40}, {"JMT", 50}, {"Bytedance_Ad", 51}, {"Honor", 52}, {"ByteMini", 60}, {"WxMini", 61}, {"QQMini", 62}, {"VivoMini", 63}, {"OppoMini", 64}, {"Other", 90}, {"WhiteFree", 100}, {"YueYu", 300}};
+    return {
+        {"None", 0},        {"Oppo", 1},    {"Vivo", 2},        {"HuaWei", 3},    {"Xiaomi", 4},        {"TX", 5},
+        {"UC", 6},          {"MZ", 7},      {"M4399", 8},       {"Samsung", 9},   {"Baidu", 10},        {"Nubia", 11},
+        {"Qihoo360", 12},   {"YYH", 13},    {"TapTap", 14},     {"HYKB", 15},     {"YLH", 16},          {"M233", 17},
+        {"IOS_EN", 30},     {"IOS_CN", 31}, {"GooglePlay", 40}, {"JMT", 50},      {"Bytedance_Ad", 51}, {"Honor", 52},
+        {"ByteMini", 60},   {"WxMini", 61}, {"QQMini", 62},     {"VivoMini", 63}, {"OppoMini", 64},     {"Other", 90},
+        {"WhiteFree", 100}, {"YueYu", 300}};
 }
 
 std::string Q_SDK::NameOf(ChannelID channel) {

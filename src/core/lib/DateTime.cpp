@@ -53,7 +53,8 @@ std::string FormatRun(const DateTime& time, char letter, std::size_t length) {
         case 'h': return padded((time.Hour() + 11) % 12 + 1);
         case 'm': return padded(time.Minute());
         case 's': return padded(time.Second());
-        case 'f': return fmt::format("{:0{}}", time.Ticks() % DateTime::kTicksPerSecond, kFractionDigits).substr(0, length);
+        case 'f':
+            return fmt::format("{:0{}}", time.Ticks() % DateTime::kTicksPerSecond, kFractionDigits).substr(0, length);
         default: return std::string(length, letter);
     }
 }
@@ -92,7 +93,9 @@ int DateTime::Second() const { return m_Ticks / kTicksPerSecond % 60; }
 
 int DateTime::Millisecond() const { return m_Ticks % kTicksPerSecond / kTicksPerMillisecond; }
 
-DayOfWeek DateTime::Weekday() const { return static_cast<DayOfWeek>(std::chrono::weekday(DayOf(m_Ticks)).c_encoding()); }
+DayOfWeek DateTime::Weekday() const {
+    return static_cast<DayOfWeek>(std::chrono::weekday(DayOf(m_Ticks)).c_encoding());
+}
 
 DateTime DateTime::Date() const { return DateTime(m_Ticks - m_Ticks % kTicksPerDay, m_Kind); }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/localization/TextID.h"
 #include "engine/tween/Tween.h"
 
 namespace Quenby {
 
 class Image;
 class Text;
-enum class TextID;
 
 /// Fades and texts. On an image's object, a canvas group is faded in place of the image. A fade first completes the
 /// one before it. In a class with its own Show or Hide, write `Extension::Show(m_Image)`.

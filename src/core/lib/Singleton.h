@@ -92,28 +92,30 @@ private:
 /// A component service, found in the scene or made on first use: `class Clock : public MonoSingleton<Clock>`.
 template <class T, SingletonKit Kit = SingletonKit::Game>
 class MonoSingleton : public Component, public ISingleton {
-    using Holder = MonoSingletonProperty<T, Kit>;
+    using InstanceHolder = MonoSingletonProperty<T, Kit>;
 
 public:
     /// Raises an Error when the service is gone and may not be made again.
-    static T& Instance() { return PerWorld<Statics>().applicationIsQuitting ? *Existing() : Holder::Instance(); }
+    static T& Instance() {
+        return PerWorld<QuittingGuard>().applicationIsQuitting ? *Existing() : InstanceHolder::Instance();
+    }
     /// The instance if there is one, without making it: for use in OnDestroy and OnDisable.
-    static Ref<T> Existing() { return Holder::Existing(); }
+    static Ref<T> Existing() { return InstanceHolder::Existing(); }
 
     /// Destroys the service's object.
     virtual void Dispose() {
         m_IsDispose = true;
-        if (Kit == SingletonKit::Core && Existing() == this) Holder::Existing() = nullptr;
+        if (Kit == SingletonKit::Core && Existing() == this) InstanceHolder::Existing() = nullptr;
         MonoSingletonCreator::DestroyHome(*this);
     }
 
 protected:
     void OnDestroy() override {
-        if (Kit == SingletonKit::Core && !m_IsDispose) PerWorld<Statics>().applicationIsQuitting = true;
+        if (Kit == SingletonKit::Core && !m_IsDispose) PerWorld<QuittingGuard>().applicationIsQuitting = true;
     }
 
 private:
-    struct Statics {
+    struct QuittingGuard {
         bool applicationIsQuitting = false;
     };
 

@@ -22,11 +22,32 @@ struct PackageRule {
 
 /// The first that holds decides.
 constexpr PackageRule kPackageRules[] = {
-    {".nearme.gamecenter", Oppo}, {".vivo", Vivo}, {".huawei", HuaWei}, {".mi", Xiaomi}, {".tx", TX}, {".uc", UC},
-    {".mz", MZ}, {".m4399", M4399}, {".m3839", HYKB}, {".samsung", Samsung}, {".baidu", Baidu}, {".nubia", Nubia},
-    {".qihoo", Qihoo360}, {".yyh", YYH}, {".ylh", YLH}, {".meta", M233}, {".honor", Honor}, {"taptap", TapTap},
-    {".aibei", TapTap}, {".tt", TapTap}, {".quick", TapTap}, {"&ios&", IOS_CN}, {"googleplay", GooglePlay},
-    {".ggplay", GooglePlay}, {".gg10", GooglePlay}, {".gpglobal", GooglePlay},
+    {".nearme.gamecenter", Oppo},
+    {".vivo", Vivo},
+    {".huawei", HuaWei},
+    {".mi", Xiaomi},
+    {".tx", TX},
+    {".uc", UC},
+    {".mz", MZ},
+    {".m4399", M4399},
+    {".m3839", HYKB},
+    {".samsung", Samsung},
+    {".baidu", Baidu},
+    {".nubia", Nubia},
+    {".qihoo", Qihoo360},
+    {".yyh", YYH},
+    {".ylh", YLH},
+    {".meta", M233},
+    {".honor", Honor},
+    {"taptap", TapTap},
+    {".aibei", TapTap},
+    {".tt", TapTap},
+    {".quick", TapTap},
+    {"&ios&", IOS_CN},
+    {"googleplay", GooglePlay},
+    {".ggplay", GooglePlay},
+    {".gg10", GooglePlay},
+    {".gpglobal", GooglePlay},
 };
 
 ChannelID ParseChannel(std::string_view text) {
