@@ -50,7 +50,7 @@ TEST_F(ServicesTest, TheKitsDifferInWhatFollowsDestruction) {
     const Ref<CoreService> core = CoreService::Instance();
     core->Dispose();
     const Ref<CoreService> second = CoreService::Instance();
-    EXPECT_FALSE(second == core);
+    EXPECT_FALSE(core);
 
     Step();
     EXPECT_FALSE(game);

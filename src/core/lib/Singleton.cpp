@@ -32,10 +32,10 @@ Object& MonoSingletonCreator::HomeOf(const std::type_info& type, std::string_vie
     return home ? *home : Object::Create("Singleton of " + SimpleName(type));
 }
 
-void MonoSingletonCreator::DestroyHome(Component& service) {
+void MonoSingletonCreator::DestroyHome(Component& service, bool atOnce) {
     if (!service.IsAlive()) return;
     Object* home = &service.GetObject();
-    if (!IsUnitTestMode()) return home->Destroy();
+    if (!IsUnitTestMode()) return atOnce ? home->DestroyNow() : home->Destroy();
 
     while (home->Parent()) home = home->Parent().Get();
     home->DestroyNow();

@@ -56,7 +56,7 @@ public:
         instance->OnSingletonInit();
     }
 
-    static void DestroyHome(Component& service);
+    static void DestroyHome(Component& service, bool atOnce = false);
 
 private:
     static Object& HomeOf(const std::type_info& type, std::string_view path);
@@ -105,8 +105,8 @@ public:
     /// Destroys the service's object.
     virtual void Dispose() {
         m_IsDispose = true;
-        if (Kit == SingletonKit::Core && Existing() == this) InstanceHolder::Existing() = nullptr;
-        MonoSingletonCreator::DestroyHome(*this);
+        // The core kit makes a fresh one at the next use, which must not find this one or its object still there.
+        MonoSingletonCreator::DestroyHome(*this, Kit == SingletonKit::Core);
     }
 
 protected:
