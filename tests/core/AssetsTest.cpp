@@ -7,6 +7,7 @@
 #include "core/lib/CoreHooks.h"
 #include "core/lib/Tools.h"
 #include "core/save/DataMgr.h"
+#include "core/save/GameDataManager.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/Audio.h"
@@ -35,7 +36,9 @@ class AssetsTest : public WorldTest {
 protected:
     AssetsTest() { Folders::SetContent(m_Folder / "content"); }
 
-    void Ship(const std::string& bundle, const std::string& bytes) { Files::Replace(AssetUtility::GetAbPath(bundle), bytes); }
+    void Ship(const std::string& bundle, const std::string& bytes) {
+        Files::Replace(AssetUtility::GetAbPath(bundle), bytes);
+    }
 
     void StartLibrary() {
         AssetBundleManager& manager = AssetBundleManager::Instance();
@@ -191,8 +194,16 @@ protected:
         };
         Audio::SetOutput(AudioOutput::Capture);
         Ship("sounds", Bundle::Write({tone("Bgm1_1", 200), tone("button", 700), tone("sound_335", 1100)}));
+        // The sound setting is opened together with the tables.
+        std::vector<BundleItem> tables;
+        for (const char* name :
+             {"BagItem", "ChatData", "RoleData", "Describe", "InferenceData", "ClueData", "ResultData"}) {
+            tables.push_back({"text", name, {}, "{}"});
+        }
+        Ship("gamedatas", Bundle::Write(tables));
         StartLibrary();
-        Load({"sounds"});
+        Load({"gamedatas", "sounds"});
+        GameDataManager::Init();
         SoundManager::Instance().Init();
     }
 

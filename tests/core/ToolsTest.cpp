@@ -36,10 +36,14 @@ TEST_F(ToolsTest, InfoLinesNeedTheSwitchWhichSurvivesARestart) {
 
 TEST_F(ToolsTest, TheChannelComesFromTheBuildElseFromThePackage) {
     const std::tuple<const char*, const char*, ChannelID> cases[] = {
-        {"GooglePlay", "com.x.vivo", ChannelID::GooglePlay}, {"googleplay", "com.x.VIVO", ChannelID::Vivo},
-        {"Other", "com.x.honor", ChannelID::Honor}, {"Other", "com.minis.honor", ChannelID::Xiaomi},
-        {"None", "taptap", ChannelID::TapTap}, {"None", "xtaptap", ChannelID::Other},
-        {"15", "", ChannelID::HYKB}, {"", "com.x.vivo", ChannelID::Other},
+        {"GooglePlay", "com.x.vivo", ChannelID::GooglePlay},
+        {"googleplay", "com.x.VIVO", ChannelID::Vivo},
+        {"Other", "com.x.honor", ChannelID::Honor},
+        {"Other", "com.minis.honor", ChannelID::Xiaomi},
+        {"None", "taptap", ChannelID::TapTap},
+        {"None", "xtaptap", ChannelID::Other},
+        {"15", "", ChannelID::HYKB},
+        {"", "com.x.vivo", ChannelID::Other},
     };
     for (const auto& [name, package, channel] : cases) {
         NewWorld();
