@@ -1,9 +1,9 @@
 #include "puzzles/PuzzleClasses.h"
 
-#include "engine/scene/Class.h"
+#include "puzzles/locks/LockClasses.h"
 
 namespace Quenby {
 
-void RegisterPuzzleClasses() {}
+void RegisterPuzzleClasses() { RegisterLockClasses(); }
 
 }  // namespace Quenby

@@ -54,6 +54,16 @@ void LockBase::WireTrigger(const Ref<Image>& trigger, Action onTap) {
                                                                  }});
 }
 
+void LockBase::EnableTriggerButtons(bool enabled) const {
+    for (const Ref<Image>& trigger : m_Triggers) {
+        if (const auto button = trigger->Get<Button>()) button->SetEnabled(enabled);
+    }
+}
+
+void LockBase::DisableTriggers() const {
+    for (const Ref<Image>& trigger : m_Triggers) trigger->SetEnabled(false);
+}
+
 void LockBase::ChargeDelete() {
     if (!IgnoreChargeDelete) LockPop::ChargeDelete();
 }
@@ -64,6 +74,23 @@ void LockBase::LockOpen() {
 
 void LockBase::OpenAfter(float seconds) {
     if (BeginOpening()) After(seconds, &LockBase::FinishOpening);
+}
+
+void LockBase::OpenAfter(float seconds, Blocker blocker) {
+    if (BeginOpening()) BlockFor(seconds, blocker, {this, &LockBase::FinishOpening});
+}
+
+void LockBase::RewardAfter(float seconds, Blocker blocker) {
+    BlockFor(seconds, blocker, {this, &LockBase::GiveRewards});
+}
+
+void LockBase::BlockFor(float seconds, Blocker blocker, Action then) {
+    const auto setCanTouch = blocker == Blocker::Scene ? &SetCanTouch : &SetCanUITouch;
+    setCanTouch(false);
+    After(seconds, [setCanTouch, then] {
+        setCanTouch(true);
+        then();
+    });
 }
 
 bool LockBase::BeginOpening() {

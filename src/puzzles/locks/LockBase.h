@@ -17,6 +17,9 @@ namespace Quenby {
 /// Only a kind that takes the pointer in some other way has to ask AcceptsInput.
 class LockBase : public LockPop, public SceneChanges {
 public:
+    /// The two touch blockers: over rooms and close-ups, or over the windows too.
+    enum class Blocker { Scene, UI };
+
     static void Describe(Class<LockBase, LockPop>& c);
 
     using LockPop::Init;
@@ -28,6 +31,8 @@ public:
     void LockOpen();
     /// Counts as opening from now, and opens after the delay.
     void OpenAfter(float seconds);
+    /// The same, with touch blocked meanwhile.
+    void OpenAfter(float seconds, Blocker blocker);
     /// False once it is opening or open.
     bool AcceptsInput() const { return !m_IsOpening && !m_LockOpend; }
 
@@ -55,6 +60,19 @@ protected:
     /// Saves the key, settles the bag, shows the end state, delivers to the phone and runs EndEvent; once.
     void GiveRewards();
 
+    /// For PlayOpening: blocks touch for a while, and then gives the rewards.
+    void RewardAfter(float seconds, Blocker blocker);
+    /// Blocks touch for a while, even if the close-up is closed meanwhile. Touch is back before `then` runs, so that
+    /// `then` may block it anew, or fail.
+    void BlockFor(float seconds, Blocker blocker, Action then = {});
+    /// For optional keys: an empty one is never done, and so never missing either.
+    static bool IsSetAndDone(const std::string& key) { return !key.empty() && IsDo(key); }
+    static bool IsMissing(const std::string& key) { return !key.empty() && !IsDo(key); }
+
+    /// Switches the Button of every trigger.
+    void EnableTriggerButtons(bool enabled) const;
+    /// The triggers are no longer drawn or hit.
+    void DisableTriggers() const;
     /// Runs `onTap` for taps on the image's button while the lock accepts input.
     void WireTrigger(const Ref<Image>& trigger, Action onTap);
     /// Counts as opening from now: for a kind that plays something of its own before it calls FinishOpening.

@@ -12,7 +12,7 @@ auto& Table() {
     return table;
 }
 
-void AddAllSolvers() {}
+void AddAllSolvers() { AddWheelSolvers(); }
 
 }  // namespace
 

@@ -25,5 +25,6 @@ private:
 };
 
 // Each adds the solvers of one folder; Solve calls them on first use.
+void AddWheelSolvers();
 
 }  // namespace Quenby

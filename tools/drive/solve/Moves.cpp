@@ -1,0 +1,51 @@
+#include "drive/solve/Moves.h"
+
+#include "engine/ui/Button.h"
+#include "game/ui/UIRoot.h"
+
+namespace Quenby {
+namespace {
+
+constexpr float kPatience = 10;
+constexpr int kMostTaps = 1000;
+
+}  // namespace
+
+bool AwaitReach(Player& player, const LockBase& lock, Object& object) {
+    const auto isReady = [&] {
+        const Ref<Button> button = object.Get<Button>();
+        return (!button || button->CanBePressed()) && Player::CanTap(object);
+    };
+    player.WaitUntil([&] { return !lock.AcceptsInput() || isReady(); }, kPatience, object.Path() + " to take a tap");
+    return lock.AcceptsInput();
+}
+
+void TapOn(Player& player, const LockBase& lock, Object& object) {
+    if (AwaitReach(player, lock, object)) player.Tap(object);
+}
+
+void TapTrigger(Player& player, const LockBase& lock, int index) {
+    TapOn(player, lock, lock.m_Triggers[index]->GetObject());
+}
+
+void TapUntilOpen(Player& player, const LockBase& lock, const std::function<int()>& choose) {
+    for (int taps = 0; lock.AcceptsInput(); ++taps) {
+        if (taps == kMostTaps) Fail("{} is still shut after {} taps", lock.Label(), taps);
+        AwaitTouch(player);
+        if (lock.AcceptsInput()) TapTrigger(player, lock, choose());
+    }
+}
+
+void DragBy(Player& player, const LockBase& lock, Object& piece, Vec2 way) {
+    if (!AwaitReach(player, lock, piece)) return;
+    const Vec2 from = Player::PointOn(piece);
+    player.Drag(from, from + piece.Parent()->LocalToWorld().Direction(way));
+}
+
+void AwaitTouch(Player& player) {
+    const UIRoot& root = UIRoot::Instance();
+    const auto isFree = [&] { return !root.m_GameTouchGo->ActiveSelf() && !root.m_UITouchGo->ActiveSelf(); };
+    player.WaitUntil(isFree, kPatience, "touch to be free");
+}
+
+}  // namespace Quenby

@@ -1,0 +1,25 @@
+#pragma once
+
+// What the solvers' moves are made of. Each waits until its target can be reached, as a person would.
+
+#include <functional>
+
+#include "drive/Player.h"
+#include "puzzles/locks/LockBase.h"
+
+namespace Quenby {
+
+/// Waits until nothing covers the object and its Button, if it has one, can be pressed. False when the lock has
+/// stopped taking input first.
+bool AwaitReach(Player& player, const LockBase& lock, Object& object);
+/// Does nothing once the lock has stopped taking input.
+void TapOn(Player& player, const LockBase& lock, Object& object);
+void TapTrigger(Player& player, const LockBase& lock, int index);
+/// Taps the trigger that `choose` names, again and again, until the lock opens. `choose` is asked when touch is free.
+void TapUntilOpen(Player& player, const LockBase& lock, const std::function<int()>& choose);
+/// Drags the piece by `way`, measured in its parent's space.
+void DragBy(Player& player, const LockBase& lock, Object& piece, Vec2 way);
+/// Waits until neither touch blocker is up.
+void AwaitTouch(Player& player);
+
+}  // namespace Quenby
