@@ -23,8 +23,10 @@ void TakeLayer(Draft& draft, const Drawing& drawing, const Layer& layer) {
     if (layer.picture.empty()) return;
 
     DraftComponent* image = draft.FindComponent("Image");
-    if (!image) image = &*draft.components.emplace(draft.components.begin(), FindClass("Image"), "", Node::Map(draft.place));
-    if (!image->fields.Find("sprite")) image->fields.Set("sprite", Node::Scalar(drawing.SpriteName(layer), draft.place));
+    if (!image)
+        image = &*draft.components.emplace(draft.components.begin(), FindClass("Image"), "", Node::Map(draft.place));
+    if (!image->fields.Find("sprite"))
+        image->fields.Set("sprite", Node::Scalar(drawing.SpriteName(layer), draft.place));
 }
 
 /// Hands the layers of the drawing of `owner` to the objects below it, level by level, so that the shallowest object
@@ -65,7 +67,8 @@ void HandOutLayers(Draft& owner, Report& report) {
     }
 
     for (const Layer& layer : drawing.layers) {
-        if (!layer.spare && !spokenFor.contains(&layer)) TakeLayer(owner.AddChild(layer.id, owner.place), drawing, layer);
+        if (!layer.spare && !spokenFor.contains(&layer))
+            TakeLayer(owner.AddChild(layer.id, owner.place), drawing, layer);
     }
 }
 

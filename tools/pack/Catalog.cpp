@@ -29,7 +29,8 @@ std::string BundleOf(std::string_view kind, const std::string& folder) {
 /// other is, and nothing waits for the fonts.
 void Borrow(const Asset& user, const std::string& bundle, std::vector<const Asset*>& contents) {
     for (const Asset* used : user.uses) {
-        const bool isAtHand = used->bundle == kBuiltinBundle || (bundle != kBuiltinBundle && used->bundle != kFontBundle);
+        const bool isAtHand =
+            used->bundle == kBuiltinBundle || (bundle != kBuiltinBundle && used->bundle != kFontBundle);
         if (isAtHand || std::ranges::count(contents, used) > 0) continue;
         contents.push_back(used);
         Borrow(*used, bundle, contents);

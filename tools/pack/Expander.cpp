@@ -9,9 +9,9 @@ namespace Quenby::Pack {
 namespace {
 
 const Words& ObjectKeys() {
-    static const Words keys = {"name",  "tag",    "active", "box",   "rect",  "pos",      "size",   "stretch",
+    static const Words keys = {"name",   "tag",   "active", "box",   "rect",  "pos",      "size",   "stretch",
                                "anchor", "pivot", "origin", "scale", "angle", "rotation", "z",      "art",
-                               "layer", "hit",    "order",  "use",   "with",  "each",     "include"};
+                               "layer",  "hit",   "order",  "use",   "with",  "each",     "include"};
     return keys;
 }
 
@@ -51,7 +51,8 @@ private:
     enum class With { Arguments, Defaults };
 
     void ApplyDefinition(Draft& draft, const Definition& definition, const Scope& scope, const Place& wantedAt) {
-        if (std::ranges::count(m_Open, &definition) > 0) Refuse(wantedAt, "\"{}\" contains itself", definition.body->key);
+        if (std::ranges::count(m_Open, &definition) > 0)
+            Refuse(wantedAt, "\"{}\" contains itself", definition.body->key);
         m_Open.push_back(&definition);
         draft.Guard(m_Report, wantedAt, [&] { Apply(draft, *definition.body, scope, With::Defaults); });
         m_Open.pop_back();
@@ -135,7 +136,8 @@ private:
         if (key.size() < kShortest || !std::isupper(static_cast<unsigned char>(key[0]))) return;
         for (const std::string& name : ClassNames()) {
             if (key.starts_with(name) || name[0] != key[0] || EditDistance(key, name) > 1) continue;
-            Refuse(place, "there is no class \"{0}\"; did you mean \"{1}\"? A child of that name is \"/{0}\"", key, name);
+            Refuse(place, "there is no class \"{0}\"; did you mean \"{1}\"? A child of that name is \"/{0}\"", key,
+                   name);
         }
     }
 
@@ -198,7 +200,8 @@ private:
     static void DefineEach(Scope& scope, const Node& lists, std::size_t n, std::size_t count) {
         for (const Node& list : lists.Entries()) {
             const std::vector<Node> values = list.SpeltOut();
-            if (values.size() != count) Refuse(list.place, "{} has {} values for {} repeats", list.key, values.size(), count);
+            if (values.size() != count)
+                Refuse(list.place, "{} has {} values for {} repeats", list.key, values.size(), count);
             scope.Define(list.key, values[n]);
         }
     }

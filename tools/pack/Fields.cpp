@@ -74,7 +74,8 @@ struct Call {
         for (const DraftComponent& component : object.components) {
             if (std::ranges::count(classes, component.info) == 0) classes.push_back(component.info);
         }
-        std::erase_if(classes, [this](const ClassInfo* info) { return !className.empty() && !IsKindOf(*info, className); });
+        std::erase_if(classes,
+                      [this](const ClassInfo* info) { return !className.empty() && !IsKindOf(*info, className); });
         return classes;
     }
 
@@ -127,7 +128,8 @@ Value FieldCompiler::Compile(const Node& node, const Type& type, const NameKind&
         case Kind::Record: return CompileRecord(node, type.classInfo());
         case Kind::Map: {
             Value::Members members;
-            for (const Node& entry : node.Entries()) members.emplace_back(entry.key, Compile(entry, type.element(), names));
+            for (const Node& entry : node.Entries())
+                members.emplace_back(entry.key, Compile(entry, type.element(), names));
             return members;
         }
         case Kind::List:

@@ -161,9 +161,7 @@ std::vector<double> Node::AsNumbers(std::size_t fewest, std::size_t most) const 
     return numbers;
 }
 
-std::span<const Node> Node::AsList() const {
-    return IsList() || IsNull() ? std::span(items) : std::span(this, 1);
-}
+std::span<const Node> Node::AsList() const { return IsList() || IsNull() ? std::span(items) : std::span(this, 1); }
 
 std::vector<Node> Node::SpeltOut() const {
     std::vector<Node> all;

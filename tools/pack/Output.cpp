@@ -17,7 +17,8 @@ const DiskOptions kUnsynced{.sync = false};
 std::string HashOfContents(const std::vector<const Asset*>& assets) {
     Words parts;
     for (const Asset* asset : assets) {
-        parts.insert(parts.end(), {asset->kind, asset->name, WriteJson(asset->meta), asset->payload, asset->payloadFile});
+        parts.insert(parts.end(),
+                     {asset->kind, asset->name, WriteJson(asset->meta), asset->payload, asset->payloadFile});
     }
     return HashOf(parts);
 }
@@ -51,7 +52,8 @@ Output::Output(const std::string& folder)
 }
 
 bool Output::IsUpToDate(const std::string& inputs) const {
-    return m_Note["inputs"] == Value(inputs) && std::ranges::all_of(m_Note["bundles"].AsObject(), [this](const auto& entry) {
+    return m_Note["inputs"] == Value(inputs) &&
+           std::ranges::all_of(m_Note["bundles"].AsObject(), [this](const auto& entry) {
                return entry.second["file"] == Value(StampOf(Files::Join(m_Folder, entry.first)));
            });
 }

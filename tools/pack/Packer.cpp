@@ -47,12 +47,14 @@ public:
     PackResult Run() {
         std::optional<Output> output;
         const std::string inputs = StampOfInputs();
-        if (!m_Options.out.empty() && output.emplace(m_Options.out).IsUpToDate(inputs) && m_Options.show.empty()) return {};
+        if (!m_Options.out.empty() && output.emplace(m_Options.out).IsUpToDate(inputs) && m_Options.show.empty())
+            return {};
 
         PackResult result;
         // Whatever a broken file or drawing would have declared would be reported as missing, and hide the cause.
         if (ReadSources()) Compile();
-        if (output && m_Report.Lines().empty()) result.written = output->Write(m_Catalog.Bundles(Folders()), inputs, m_Report);
+        if (output && m_Report.Lines().empty())
+            result.written = output->Write(m_Catalog.Bundles(Folders()), inputs, m_Report);
         result.mistakes = m_Report.Lines();
         result.rendered = m_Cache.Misses();
         result.shown = Shown();
@@ -163,7 +165,8 @@ private:
 
         const auto planSection = [&](std::string_view section, std::string_view kind, auto compile) {
             for (const Node& entry : source.Section(section)) {
-                Plan(kind, entry.key, source, entry.place, [&, compile](Asset& asset) { compile(entry, m_Catalog, asset); });
+                Plan(kind, entry.key, source, entry.place,
+                     [&, compile](Asset& asset) { compile(entry, m_Catalog, asset); });
             }
         };
         planSection("clips", Clip::kKind, &CompileClip);
@@ -185,7 +188,8 @@ private:
         const Value compiled = ParseJson(asset->payload);
         std::string text;
         int index = 0;
-        for (const Value& object : compiled["objects"].AsArray()) text += fmt::format("{} {}\n", index++, WriteJson(object));
+        for (const Value& object : compiled["objects"].AsArray())
+            text += fmt::format("{} {}\n", index++, WriteJson(object));
         return text;
     }
 
@@ -212,7 +216,8 @@ Shared<Template> CompileTemplate(const std::string& yaml) {
         const Library library(std::span(&source, 1), report);
         if (library.Standalone().empty()) Fail("there is no template");
         const Definition& first = *library.Standalone().front();
-        compiled = std::make_shared<Template>(first.body->key, CompileDefinition(first, library, Catalog(), nullptr, report));
+        compiled =
+            std::make_shared<Template>(first.body->key, CompileDefinition(first, library, Catalog(), nullptr, report));
     });
     if (const Words mistakes = report.Lines(); !mistakes.empty()) Fail("{}", Joined(mistakes, "\n"));
     return compiled;

@@ -34,7 +34,8 @@ Rect FromTopLeft(Vec2 origin, Vec4 box) {
 Vec4 ReadBox(const Node& node, Vec2 size) {
     const std::vector<double> numbers = node.AsNumbers(2, 4);
     if (numbers.size() == 3) node.RefuseShape("[x, y] or [x, y, w, h]");
-    return numbers.size() == 2 ? Vec4(numbers[0], numbers[1], size) : Vec4(numbers[0], numbers[1], numbers[2], numbers[3]);
+    return numbers.size() == 2 ? Vec4(numbers[0], numbers[1], size)
+                               : Vec4(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
 Vec2 ReadPair(const Node& node) {
@@ -175,7 +176,8 @@ private:
 
         Vec2 pivot = Key("pivot") ? ReadFraction(*Key("pivot")) : kMiddle;
         if (const Node* origin = Key("origin")) {
-            if (!given || given->Size().x * given->Size().y == 0) Refuse(origin->place, "an origin needs a box or a layer");
+            if (!given || given->Size().x * given->Size().y == 0)
+                Refuse(origin->place, "an origin needs a box or a layer");
             pivot = (m_Around.boxOrigin + ReadPair(*origin) * Vec2(1, -1) - given->min) / given->Size();
         }
         const Vec2 anchorPoint = m_Around.parent.min + anchors.min * m_Around.parent.Size() + span * pivot;
@@ -211,7 +213,8 @@ private:
 
     void SliceImage() {
         const Asset* sprite = OwnSprite();
-        if (sprite && sprite->meta.Find("border")) SetUnlessWritten(*m_Draft.FindComponent("Image"), "type", Word("Sliced"));
+        if (sprite && sprite->meta.Find("border"))
+            SetUnlessWritten(*m_Draft.FindComponent("Image"), "type", Word("Sliced"));
     }
 
     bool IsInteractive() const {
@@ -241,7 +244,8 @@ private:
         }
 
         const bool isInteractive = IsInteractive();
-        if (!hit && m_Draft.layer && m_Around.hit && !(isInteractive && m_Around.hit->text == "false")) hit = m_Around.hit;
+        if (!hit && m_Draft.layer && m_Around.hit && !(isInteractive && m_Around.hit->text == "false"))
+            hit = m_Around.hit;
         const bool takesHits = hit ? hit->text != "false" : isInteractive || !m_Draft.layer;
         for (DraftComponent& component : m_Draft.components) {
             if (!IsKindOf(*component.info, "Graphic")) continue;

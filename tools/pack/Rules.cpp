@@ -25,7 +25,8 @@ void CheckRoomOrder(const Draft& parent) {
         if (number.empty() || !FindClass(child->name)) continue;
         for (const Draft* earlier : rooms) {
             if (!earlier->name.starts_with(number) || RoomNumberOf(earlier->name) == number) continue;
-            Refuse(child->place, "{} must stand before {}, which \"{}\" also finds", child->name, earlier->name, number);
+            Refuse(child->place, "{} must stand before {}, which \"{}\" also finds", child->name, earlier->name,
+                   number);
         }
         rooms.push_back(child.get());
     }
@@ -57,7 +58,8 @@ void CheckFieldRules(const DraftComponent& component, const Value& fields) {
         if (const Node* pair = rule.Find("disjoint")) {
             const Value::Array first = listOf(pair->items[0].text), second = listOf(pair->items[1].text);
             if (const auto both = std::ranges::find_first_of(first, second); both != first.end()) {
-                Refuse(place, "\"{}\" is in both {} and {}", both->AsString(), pair->items[0].text, pair->items[1].text);
+                Refuse(place, "\"{}\" is in both {} and {}", both->AsString(), pair->items[0].text,
+                       pair->items[1].text);
             }
         }
     }

@@ -99,7 +99,8 @@ const FieldInfo& FieldOf(const ClassInfo& info, const std::string& name, const P
     for (const FieldInfo* field : info.AllFields()) {
         names.emplace_back(field->name);
         if (Plain(field->name) != Plain(name)) continue;
-        if (found && found->name != field->name) Refuse(place, "\"{}\" could be {} or {}", name, found->name, field->name);
+        if (found && found->name != field->name)
+            Refuse(place, "\"{}\" could be {} or {}", name, found->name, field->name);
         found = field;
     }
     if (found) return *found;

@@ -111,7 +111,8 @@ public:
         for (std::string& word : SplitAtSpaces(recipe.AsText())) command.push_back(std::move(word));
         Run(command, recipe.place);
         Wave wave = TakeRaw(1);
-        if (wave.Seconds() >= kLongestRecipeSeconds) Refuse(recipe.place, "the recipe does not end; give synth a length");
+        if (wave.Seconds() >= kLongestRecipeSeconds)
+            Refuse(recipe.place, "the recipe does not end; give synth a length");
         return wave;
     }
 
@@ -127,7 +128,8 @@ public:
         }
         if (!Files::IsFile(midi)) Refuse(placeOfLine(1), "there is no tune; one starts with X: and has a K: line");
 
-        Run({"fluidsynth", "-niq", "-r", std::to_string(kRate), "-T", "raw", "-O", "float", "-F", m_Raw, kSoundFont, midi},
+        Run({"fluidsynth", "-niq", "-r", std::to_string(kRate), "-T", "raw", "-O", "float", "-F", m_Raw, kSoundFont,
+             midi},
             placeOfLine(1));
         Wave wave = TakeRaw(2);
         if (loops) {
@@ -181,9 +183,9 @@ double NumberOr(const Node& map, std::string_view key, double fallback) {
 Wave PlayPhrase(const Studio& studio, const Node& recipe, bool loops) {
     constexpr double kDefaultTempo = 120;
     const Node& phrase = recipe.Require("abc");
-    const std::string notation = fmt::format("X:1\nM:none\nL:1/8\nQ:1/4={}\nK:C\n%%MIDI program {}\n{}",
-                                             NumberOr(recipe, "tempo", kDefaultTempo), NumberOr(recipe, "program", 0),
-                                             phrase.AsText());
+    const std::string notation =
+        fmt::format("X:1\nM:none\nL:1/8\nQ:1/4={}\nK:C\n%%MIDI program {}\n{}",
+                    NumberOr(recipe, "tempo", kDefaultTempo), NumberOr(recipe, "program", 0), phrase.AsText());
     Wave wave = studio.Perform(notation, loops, [&phrase](int) { return phrase.place; });
     wave.MixDown();
     return wave;

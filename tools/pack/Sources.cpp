@@ -12,7 +12,8 @@ constexpr std::string_view kBuiltinPrefix = "common/builtin/";
 constexpr std::string_view kChapterPrefix = "chapter";
 
 bool IsContentFolder(std::string_view name) {
-    return name == kCommonFolder || (name.starts_with(kChapterPrefix) && ParseNumber(name.substr(kChapterPrefix.size())));
+    return name == kCommonFolder ||
+           (name.starts_with(kChapterPrefix) && ParseNumber(name.substr(kChapterPrefix.size())));
 }
 
 }  // namespace
@@ -35,8 +36,9 @@ std::span<const Node> Source::Section(std::string_view name) const {
 }
 
 const Words& SectionNames() {
-    static const Words names = {"shared",     "texts",   "paragraphs", "chats",  "mails",  "roles", "items",     "clues",
-                                "inferences", "results", "hints",      "tables", "sounds", "clips", "materials", "fonts"};
+    static const Words names = {"shared", "texts", "paragraphs", "chats",   "mails", "roles",
+                                "items",  "clues", "inferences", "results", "hints", "tables",
+                                "sounds", "clips", "materials",  "fonts"};
     return names;
 }
 

@@ -46,7 +46,9 @@ public:
     Row(const Node& entry, const std::string& id) : m_Entry(entry), m_Row(Node::Map(entry.place)) { Set("ID", id); }
     explicit Row(const Node& entry) : Row(entry, entry.key) {}
 
-    Row& Set(const std::string& column, const std::string& text) { return Set(column, Node::Scalar(text, m_Entry.place)); }
+    Row& Set(const std::string& column, const std::string& text) {
+        return Set(column, Node::Scalar(text, m_Entry.place));
+    }
     Row& Set(const std::string& column, Node value) {
         m_Row.Set(column, std::move(value));
         return *this;
@@ -84,14 +86,15 @@ public:
     void Read(const Source& source) {
         using Reader = void (StoryReader::*)(const Node&);
         const std::pair<std::string_view, Reader> readers[] = {
-            {"texts", &StoryReader::ReadPlainText},     {"paragraphs", &StoryReader::ReadParagraph},
-            {"chats", &StoryReader::ReadChat},          {"mails", &StoryReader::ReadMail},
-            {"roles", &StoryReader::ReadRole},          {"items", &StoryReader::ReadItem},
-            {"clues", &StoryReader::ReadClue},          {"inferences", &StoryReader::ReadInference},
-            {"results", &StoryReader::ReadResult},      {"hints", &StoryReader::ReadHint},
+            {"texts", &StoryReader::ReadPlainText}, {"paragraphs", &StoryReader::ReadParagraph},
+            {"chats", &StoryReader::ReadChat},      {"mails", &StoryReader::ReadMail},
+            {"roles", &StoryReader::ReadRole},      {"items", &StoryReader::ReadItem},
+            {"clues", &StoryReader::ReadClue},      {"inferences", &StoryReader::ReadInference},
+            {"results", &StoryReader::ReadResult},  {"hints", &StoryReader::ReadHint},
             {"tables", &StoryReader::ReadRows}};
         for (const auto& [section, read] : readers) {
-            for (const Node& entry : source.Section(section)) m_Report.Guard(entry.place, [&] { (this->*read)(entry); });
+            for (const Node& entry : source.Section(section))
+                m_Report.Guard(entry.place, [&] { (this->*read)(entry); });
         }
     }
 
@@ -161,7 +164,8 @@ private:
     }
 
     /// Adds the next line of a paragraph, and returns its id.
-    std::string AddLine(const Node& paragraph, Node& ids, const Node& line, const std::string& speaker, const Words& texts) {
+    std::string AddLine(const Node& paragraph, Node& ids, const Node& line, const std::string& speaker,
+                        const Words& texts) {
         const std::string id = fmt::format("{}_{}", paragraph.key, ids.items.size());
         Words roleAndFace = Split(speaker, '/');
         roleAndFace.resize(2);
@@ -195,7 +199,8 @@ private:
                 const Node& speech = SpeechOf(line);
                 const Words texts = Text(speech, nullptr);
                 const std::string id = AddLine(entry, ids, speech, speech.key, texts);
-                if (IsOwners(line, entry)) AddText(line, "Intro_" + id, line.Find("intro") ? Text(line, "intro") : texts);
+                if (IsOwners(line, entry))
+                    AddText(line, "Intro_" + id, line.Find("intro") ? Text(line, "intro") : texts);
                 for (const std::string& text : texts) {
                     if (text.find('_') == std::string::npos || m_Catalog.Find(Sprite::kKind, text)) continue;
                     Refuse(line.place, "a chat line with \"_\" is a picture, and there is no sprite \"{}\"", text);
@@ -291,7 +296,8 @@ private:
     void ReadHint(const Node& entry) {
         AllowOnly(entry, {"text", "until", "picture", "closes"});
         Add("TipConfig", Row(entry).Take("PicName", "picture").TakeJoined("Condition", "until"));
-        Add("Tipsword", Row(entry).SetTexts({"TextCN", "TextEN", "TextJP", "TextCNT"}, Text(entry, "text", kHintLanguages)));
+        Add("Tipsword",
+            Row(entry).SetTexts({"TextCN", "TextEN", "TextJP", "TextCNT"}, Text(entry, "text", kHintLanguages)));
         if (entry.Find("closes")) Add("NeedSkipTip", Row(entry).TakeJoined("CloseTips", "closes"));
         RequireChapterId(entry);
     }

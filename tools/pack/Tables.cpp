@@ -53,7 +53,8 @@ Value Tables::CompileRow(const Node& row, const Node& table) const {
     }
     if (table.Find("languages")) {
         m_Report.Guard(row.place, [&] {
-            for (const std::string& language : Languages()) members.emplace_back(language, row.Require(language).AsText());
+            for (const std::string& language : Languages())
+                members.emplace_back(language, row.Require(language).AsText());
         });
     }
     return members;

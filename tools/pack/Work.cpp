@@ -13,30 +13,13 @@
 
 #include "engine/base/Error.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/Descriptor.h"
 #include "engine/io/Files.h"
 
 namespace Quenby::Pack {
 namespace {
 
 constexpr std::size_t kHashBytes = 16;
-
-/// An open file descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : m_Number(number) {}
-    ~Descriptor() { Close(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Number() const { return m_Number; }
-    void Close() {
-        if (m_Number >= 0) close(m_Number);
-        m_Number = -1;
-    }
-
-private:
-    int m_Number;
-};
 
 }  // namespace
 

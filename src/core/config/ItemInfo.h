@@ -13,6 +13,9 @@ enum class ItemType {
     Split,
     NormalNoClue,  ///< plain, without the item-hint panel
 };
+inline Enumerators EnumeratorsOf(ItemType) {
+    return {{"Normal", 0}, {"BagPop", 1}, {"Tip", 2}, {"Combi", 3}, {"Split", 4}, {"NormalNoClue", 5}};
+}
 
 /// An item that the player holds.
 struct ItemInfo {
