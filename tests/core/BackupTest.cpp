@@ -1,0 +1,139 @@
+#include <cstdlib>
+
+#include "core/lib/ZipHelper.h"
+#include "core/save/ArchiveUtil.h"
+#include "core/save/DataMgr.h"
+#include "engine/io/Files.h"
+#include "engine/io/Zip.h"
+#include "host/desktop/DesktopHost.h"
+#include "support/GameTables.h"
+#include "support/WorldTest.h"
+
+namespace Quenby {
+namespace {
+
+using Q_SDK::ZipHelper;
+
+class BackupTest : public WorldTest {
+protected:
+    void Put(const std::string& name, std::string_view bytes) const {
+        Files::Replace(m_Folder / name, bytes, WorldDisk());
+    }
+
+    /// "name=bytes " for every file below a folder.
+    std::string Tree(const std::string& folder, const std::string& inner = {}) const {
+        std::string tree;
+        if (!Files::IsFolder(m_Folder / folder)) return tree;
+        for (const Files::Entry& entry : Files::ListFolder(m_Folder / Files::Join(folder, inner))) {
+            const std::string name = Files::Join(inner, entry.name);
+            tree += entry.isFolder ? Tree(folder, name) : fmt::format("{}={} ", name, *Files::Read(entry.path));
+        }
+        return tree;
+    }
+
+    bool Unpack(std::string_view zipBytes, const std::string& filter = {}) {
+        Put("in.zip", zipBytes);
+        Files::RemoveFolder(m_Folder / "out");
+        std::optional<bool> result;
+        ZipHelper::AsyncUnZip(m_Folder / "in.zip", m_Folder / "out",
+                              Unowned([&](bool ok, const std::string&) { result = ok; }), filter);
+        Step();
+        return result.value();
+    }
+
+    DesktopHost& StartGame() {
+        NewWorld();
+        const auto host = std::make_shared<DesktopHost>(DesktopHost::Options{});
+        Host::Install(host);
+        StartGameData();
+        Step();
+        return *host;
+    }
+};
+
+TEST_F(BackupTest, JobsRunSideBySideAndTheUnzipProgramReadsTheirArchives) {
+    for (const char* name : {"a/top", "a/x/deep", "a/x/cache/skipped", "a/.DS_Store", "b/other"}) Put(name, name);
+    Files::MakeFolder(m_Folder / "empty");
+    std::string results;
+    const auto note = [&](char job) { return Unowned([&results, job](bool ok) { results += ok ? job : '-'; }); };
+    ZipHelper::AsyncZip(m_Folder / "a/", "", note('a'), {"cache"});
+    ZipHelper::AsyncZip(m_Folder / "absent", "", note('x'));
+    ZipHelper::AsyncZip(m_Folder / "b", m_Folder / "second.zip", note('b'));
+    ZipHelper::AsyncZip(m_Folder / "empty", "", note('e'));
+    Step();
+    EXPECT_EQ(results, "a-be");
+
+    ASSERT_EQ(std::system(fmt::format("unzip -q '{0}/a.zip' -d '{0}/unzipped'", m_Folder.Path()).c_str()), 0);
+    EXPECT_EQ(Tree("unzipped"), "top=a/top x/deep=a/x/deep ");
+    EXPECT_TRUE(Unpack(*Files::Read(m_Folder / "second.zip")));
+    EXPECT_EQ(Tree("out"), "other=b/other ");
+    EXPECT_TRUE(Unpack(*Files::Read(m_Folder / "empty.zip")));
+}
+
+TEST_F(BackupTest, UnpackingSkipsLitterAndHonoursTheFilter) {
+    const std::string zip =
+        MakeZip({{"__MACOSX/a", "1"}, {"d/.DS_Store", "2"}, {"old.zip", "3"}, {"d/Android", "4"}, {"e", "5"}});
+    EXPECT_TRUE(Unpack(zip));
+    EXPECT_EQ(Tree("out"), "d/ZipAndroid=4 e=5 ");
+    EXPECT_TRUE(Unpack(zip, "d/"));
+    EXPECT_EQ(Tree("out"), "d/ZipAndroid=4 ");
+}
+
+TEST_F(BackupTest, AnEscapingOrDamagedArchiveFailsAndWritesNothing) {
+    std::vector<std::string> archives;
+    for (const std::string& path : {std::string("../escaped"), std::string("a/../../escaped"), m_Folder / "escaped"}) {
+        archives.push_back(MakeZip({{"good", "1"}, {path, "2"}}));
+    }
+    std::string altered = MakeZip({{"good", "1"}, {"bad", "0123456789"}});
+    archives.push_back(altered.substr(0, altered.size() / 2));
+    altered[altered.find("bad") + 5] ^= 1;
+    archives.push_back(altered);
+
+    for (const std::string& zip : archives) {
+        EXPECT_FALSE(Unpack(zip));
+        EXPECT_TRUE(TakeError("===解压错误:"));
+        EXPECT_EQ(Tree("out"), "");
+        EXPECT_FALSE(Files::IsFile(m_Folder / "escaped"));
+    }
+}
+
+TEST_F(BackupTest, ABackupIsMadeListedRestoredAndDeleted) {
+    const DesktopHost& host = StartGame();
+    EXPECT_FALSE(ArchiveUtil::GetArchivList());
+    DataMgr::SetGold(5);
+    ArchiveUtil::BakArchiv("first");
+    Step();
+    DataMgr::SetGold(9);
+    for (const char* name : {"../x", "a,b", "a\\b"}) {
+        ArchiveUtil::BakArchiv(name);
+        EXPECT_TRUE(TakeError("cannot name a backup")) << name;
+    }
+
+    WorldDisk().beforeStep = [](std::string_view step, const std::string& path) {
+        if (step == "write" && path.find("first.zip") != path.npos) Fail("No space left on device");
+    };
+    ArchiveUtil::BakArchiv("first");
+    Step();
+    EXPECT_TRUE(TakeError("could not be made"));
+    EXPECT_EQ(Files::ListFolder(m_Folder / "files/zip").size(), 1u);
+    WorldDisk().beforeStep = nullptr;
+
+    const List<std::string> backups = ArchiveUtil::GetArchivList().value();
+    ASSERT_EQ(backups.Count(), 1);
+    ArchiveUtil::RecoverArchiv(m_Folder / "absent.zip");
+    Step();
+    EXPECT_TRUE(TakeError("存档解压失败!"));
+    TakeError("absent.zip");
+    EXPECT_EQ(host.Request(), DesktopHost::AppRequest::None);
+    ArchiveUtil::RecoverArchiv(backups[0]);
+    Step();
+    EXPECT_EQ(host.Request(), DesktopHost::AppRequest::Exit);
+
+    StartGame();
+    EXPECT_EQ(DataMgr::Gold(), 5);
+    ArchiveUtil::DelArchiv(backups[0]);
+    EXPECT_FALSE(ArchiveUtil::GetArchivList());
+}
+
+}  // namespace
+}  // namespace Quenby

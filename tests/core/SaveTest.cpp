@@ -1,0 +1,296 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/lib/FileUtil.h"
+#include "core/save/DataMgr.h"
+#include "core/save/KvData.h"
+#include "core/save/SqlData.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Preferences.h"
+#include "support/GameTables.h"
+#include "support/WorldTest.h"
+
+namespace Quenby {
+namespace {
+
+using Data = GameDataManager;
+using Core::FileUtil;
+using Core::KvData;
+using Core::SqlMgr;
+
+class SaveTest : public WorldTest {
+protected:
+    SaveTest() { Open(); }
+
+    void Open() {
+        StartGameData();
+        Data::GetMissionDatas(1);
+    }
+    void Restart() {
+        NewWorld();
+        Open();
+    }
+    std::string PathOf(const std::string& archive) const { return m_Folder / "files/quenby/data/" + archive; }
+    std::string JsonOf(const std::string& archive) const {
+        return Crypto::FromBase64(Files::Read(PathOf(archive)).value_or(""));
+    }
+    void Plant(const std::string& archive, const std::string& bytes) const {
+        Files::Replace(PathOf(archive), bytes, WorldDisk());
+    }
+};
+
+TEST_F(SaveTest, ArchivesHaveTheirLayoutAtOnceAndAreReadBackAfterARestart) {
+    DataMgr::SaveDo("Z");
+    DataMgr::SaveFloat("A", 0.1f);
+    DataMgr::SetExitSceneName("屋\"");
+    DataMgr::SetGold(5);
+    DataMgr::SetIsOpenSound(false);
+    DataMgr::SaveDoAnalysis("Z");
+    for (const char* item : {"Key", "Map", "Key", "Key"}) Data::SaveGetBagData(item);
+    Data::SaveDeleteBagData("Key");
+    Data::SavePhoneChatData("Mum", "P2");
+    Data::SavePhoneChatData("Mum", "P1");
+    Data::SavePhoneChatEnd("P2");
+    Data::SavePhoneChatEnd("P1");
+    Data::SavePhoneChatData("Dad", "P2");
+    Data::SavePhoneParagraphData("P1", 4, false);
+    Data::SaveSensibility("P2", 3);
+    Data::SaveSensibility("P1", -1);
+    Data::SaveSense("", 3);
+    Data::SaveMailData("E2", 1);
+    Data::SaveMailData("E1");
+    Data::SaveMailData("E1", 1);
+    Data::SaveClue("1_2", 1);
+    Data::SaveInference("1_51");
+    Data::SaveItemTipById("7");
+
+    const std::pair<const char*, const char*> files[] = {
+        {"Mission1", R"({"data":{"Z":{"Value":"1"},"A":{"Value":"0.1"},"ExitSceneName":{"Value":"屋\""}}})"},
+        {"KD_Setting", R"({"data":{"Language":{"Value":"2"},"Gold":{"Value":"5"},"OpenSound":{"Value":"False"}}})"},
+        {"KD_Analysis", R"({"data":{"Z":{"Value":"1"}}})"},
+        {"Mission1Bag", R"({"m_BagData":["Map","Key","Key"]})"},
+        {"Mission1PhoneChats",
+         R"({"m_PhoneChatsData":{"Mum":["P2","P1"],"Dad":["P2"]},"m_PhoneChatCheckData":{"P2":1},)"
+         R"("m_PhoneParagraph":{"P1":4},"m_SensibilityBranchData":{"P2":3,"P1":-1},"m_SenseBranchData":{}})"},
+        {"Mission1Mail", R"({"m_MailData":{"E2":0,"E1":1}})"},
+        {"Mission1Clues",
+         R"({"m_ClueData":{"1_2":1},"m_InferenceData":{"1_51":0},"m_ResultData":{},"m_ItemTipsData":["7"]})"}};
+    for (const auto& [name, json] : files) EXPECT_EQ(Files::Read(PathOf(name)), Crypto::ToBase64(json)) << JsonOf(name);
+
+    Restart();
+    EXPECT_EQ(DataMgr::GetFloat("A"), 0.1f);
+    EXPECT_EQ(DataMgr::Gold(), 5);
+    EXPECT_FALSE(DataMgr::IsOpenSound());
+    EXPECT_TRUE(DataMgr::IsDoAnalysis("Z"));
+    EXPECT_EQ(Data::GetArcBagItems(), (List<std::string>{"Map", "Key", "Key"}));
+    EXPECT_EQ(Data::GetArcPhoneChatsLastData("P1"), 4);
+    EXPECT_EQ(Data::GetSumSensibility(), 2);
+    EXPECT_EQ(Data::GetMailInfo("E1"), 1);
+    EXPECT_TRUE(Data::ClueIsDO("1_2") && Data::HaveInference("1_51") && !Data::InferenceIsDO("1_51"));
+    DataMgr::DeleteLast();
+    EXPECT_EQ(JsonOf("Mission1"), R"({"data":{"Z":{"Value":"1"},"A":{"Value":"0.1"}}})");
+
+    Data::GetMissionDatas(8);
+    EXPECT_FALSE(DataMgr::IsDo("Z") || Data::HaveBagItem("Key"));
+    Data::SaveGetBagData("Key");
+    EXPECT_TRUE(Files::IsFile(PathOf("8Bag")));
+}
+
+TEST_F(SaveTest, PlainJsonAByteOrderMarkAndNullsAreAccepted) {
+    const std::string json = R"({"old":1,"data":{"K":{"Value":"1"},"N":{"Value":null}}})";
+    for (const std::string& bytes : {json, "\xEF\xBB\xBF" + json, "\xEF\xBB\xBF" + Crypto::ToBase64(json) + "\n"}) {
+        Plant("Mission1", bytes);
+        Plant("Mission1Bag", R"({"m_BagData":null})");
+        Plant("Mission1Mail", "");
+        Data::GetMissionDatas(1);
+        EXPECT_EQ(DataMgr::GetString("N", "default"), "default");
+        DataMgr::SaveDo("K");
+        Data::SaveGetBagData("Key");
+        Data::SaveMailData("E1");
+        EXPECT_EQ(JsonOf("Mission1"), R"({"data":{"K":{"Value":"1"},"N":{"Value":null}}})");
+    }
+    EXPECT_FALSE(Files::IsFolder(m_Folder / "damaged"));
+}
+
+TEST_F(SaveTest, AnUnreadableArchiveOpensEmptyAndIsCopiedBeforeItIsOverwritten) {
+    const std::string good = Crypto::ToBase64(R"({"m_ClueData":{"1_1":1}})");
+    const std::string damaged[] = {good.substr(0, 16),
+                                   good.substr(0, 17),
+                                   "[1]",
+                                   std::string(9, '\0'),
+                                   R"({"m_ClueData":{"1_1":1,"1_2":"x"}})",
+                                   std::string(100'000, '[')};
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        Plant("Mission1Clues", bytes);
+        Data::GetMissionDatas(1);
+        EXPECT_EQ(Data::GetArcCluesCount(), 0);
+        EXPECT_TRUE(Files::Read(PathOf("Mission1Clues")) == bytes);
+        Data::SaveClue("1_3");
+        Data::SaveClue("1_3", 1);
+        Step();
+        EXPECT_TRUE(Files::Read(m_Folder / fmt::format("damaged/Mission1Clues.{}", ++number)) == bytes) << number;
+    }
+    EXPECT_EQ(Files::ListFolder(m_Folder / "damaged").size(), std::size(damaged));
+}
+
+TEST_F(SaveTest, OnAFullDiskTheItemAndItsKeyAreLostTogether) {
+    DataMgr::SaveDo("Earlier");
+    Step();
+    // A real refusal by the system: no file may grow past the size of a small bag.
+    rlimit normal = {};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{.rlim_cur = 40, .rlim_max = normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Data::SaveGetBagData("Key");
+    const bool wasSaved = Data::SaveData("KeyTaken", "1");
+    Step();
+    const bool isHeld = DataMgr::IsDo("KeyTaken");
+    NewWorld();
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    EXPECT_FALSE(wasSaved);
+    EXPECT_TRUE(isHeld);
+    Open();
+    EXPECT_TRUE(DataMgr::IsDo("Earlier"));
+    EXPECT_FALSE(DataMgr::IsDo("KeyTaken") || Data::HaveBagItem("Key"));
+}
+
+TEST_F(SaveTest, StoredTextsReadByTheirRules) {
+    const struct {
+        const char* text;
+        bool isDone, truth;
+        int number;
+    } cases[] = {{"15", true, true, 15},  {"0", false, false, 0},    {"-1", false, true, -1},
+                 {"1.5", false, true, 9}, {"false", false, true, 9}, {"", false, false, 9}};
+    for (const auto& each : cases) {
+        DataMgr::SaveString("K", each.text);
+        EXPECT_EQ(DataMgr::IsDo("K"), each.isDone) << each.text;
+        EXPECT_EQ(DataMgr::GetBool("K"), each.truth) << each.text;
+        EXPECT_EQ(DataMgr::GetInt("K", 9), each.number) << each.text;
+        EXPECT_EQ(DataMgr::GetString("K", "default"), each.text);
+    }
+    Data::SaveSetting("NowChapter", "soon");
+    Data::SaveSetting("Step", "0");
+    EXPECT_TRUE(Data::GetSetttingData("Step", false));
+    DataMgr::SetIsReView(true);
+    DataMgr::SetNowChapter(3);
+    EXPECT_EQ(DataMgr::NowChapter(), 3);
+    DataMgr::SetIsReView(false);
+    EXPECT_EQ(DataMgr::NowChapter(), 1);
+}
+
+TEST_F(SaveTest, WithoutAChapterNothingIsStoredButAnalyticsHearsEveryKey) {
+    NewWorld();
+    std::string heard;
+    Data::GetHooks().keySaved = Unowned([&](const std::string& key) { heard += key + ";"; });
+    StartGameData();
+    DataMgr::SetIsGuideOK(true);
+    Data::SaveGetBagData("Key");
+    EXPECT_FALSE(DataMgr::IsDo("GuideEnd") || Data::SaveDeleteBagData("Key") || Data::GetArcPhoneChatsData());
+    Data::GetMissionDatas(1);
+    EXPECT_FALSE(Data::SaveData("", "1"));
+    EXPECT_EQ(heard, "GuideEnd;;");
+    EXPECT_FALSE(FileManager::SaveFile("../escaped", 1));
+    EXPECT_EQ(Files::ListFolder(FileManager::savePath()).size(), 1u);
+}
+
+TEST_F(SaveTest, ClearingAChapterKeepsOnlyItsItemHints) {
+    DataMgr::SaveDo("K");
+    Data::SaveGetBagData("Key");
+    Data::SaveMailData("E1");
+    Data::SaveSense("P1", 2);
+    Data::SaveResult("R1001");
+    Data::SaveItemTipById("7");
+    Data::SaveSetting("CompletedChapter1", "1");
+    Data::ClearMissionDatas(1);
+    EXPECT_FALSE(Data::HaveBagItem("Key") || Data::HasComplete(1));
+    EXPECT_TRUE(DataMgr::IsDo("K")) << "until the chapter is opened again";
+    EXPECT_EQ(JsonOf("Mission1"), R"({"data":{}})");
+
+    Data::GetMissionDatas(1);
+    EXPECT_FALSE(DataMgr::IsDo("K") || Data::HasMailByName("E1") || Data::GetSumSense() || Data::HaveResult("R1001"));
+    EXPECT_TRUE(Data::HasItemTip("7"));
+}
+
+using StoreTest = WorldTest;
+
+TEST_F(StoreTest, TheSaveTypeChoosesTheBackEnds) {
+    SqlMgr::Instance().Init();
+    KvDataConfig::fileSavePath() = m_Folder / "kv";
+    const std::pair<int, std::string> cases[] = {{1, "f"},   {2, "p"},   {3, "fp"},   {4, "s"}, {5, "fs"}, {6, "sp"},
+                                                 {10, "fp"}, {12, "fs"}, {14, "fsp"}, {7, ""},  {100, ""}};
+    for (const auto& [type, expected] : cases) {
+        KvDataConfig::saveType() = static_cast<KvDataSaveType>(type);
+        const std::string key = fmt::format("key{}", type);
+        KvData::SetInt(key, 42);
+        const std::string reached = std::string(Files::IsFile(m_Folder / "kv/" + key) ? "f" : "") +
+                                    (SqlMgr::Instance().HasKey(key) ? "s" : "") + (Preferences::HasKey(key) ? "p" : "");
+        EXPECT_EQ(reached, expected) << type;
+        EXPECT_EQ(KvData::GetInt(key, -1), expected.empty() ? -1 : 42) << type;
+    }
+
+    KvDataConfig::saveType() = KvDataSaveType::File | KvDataSaveType::Preferences;
+    EXPECT_EQ(KvData::GetInt("key2"), 42) << "a later back end answers for a missing file";
+    KvData::SetString("../escaped", "x");
+    EXPECT_TRUE(TakeError("not a plain file name"));
+    EXPECT_FALSE(Files::IsFile(m_Folder / "escaped"));
+}
+
+TEST_F(StoreTest, SqlValuesKeepTheirLatestTypeWhateverTheKeyHolds) {
+    const std::string hostile = "x'); drop table data; --";
+    SqlMgr& sql = SqlMgr::Instance();
+    sql.Init();
+    sql.SetString(hostile, hostile);
+    sql.SetFloat("float", 0.1f);
+    sql.SetLong("long", 9'007'199'254'740'993);
+    sql.SetInt("changed", 1);
+    sql.SetString("changed", "text");
+    sql.SetInt("gone", 1);
+    sql.DeleteValue("gone");
+    sql.Clear();
+
+    // The file comes back as the seed of a first run.
+    Files::Rename(m_Folder / "files/quenby/db/data.db", m_Folder / "files/quenby/quenby.db");
+    sql.Init();
+    EXPECT_EQ(sql.GetString(hostile), hostile);
+    EXPECT_EQ(sql.GetFloat("float"), 0.1f);
+    EXPECT_EQ(sql.GetLong("long"), 9'007'199'254'740'993);
+    EXPECT_EQ(sql.GetInt("long", -1), -1);
+    EXPECT_EQ(sql.GetString("changed"), "text");
+    EXPECT_FALSE(sql.HasKey("gone"));
+    sql.SetInt("later", 2);
+    sql.Init();
+    EXPECT_EQ(sql.GetInt("later"), 2) << "the seed is used only once";
+    EXPECT_FALSE(Core::SqlData().SQL_Select("key from data; --"));
+}
+
+TEST_F(StoreTest, ADamagedDatabaseStillAnswersFromMemory) {
+    Files::Replace(m_Folder / "files/quenby/db/data.db", std::string(4096, 'x'), WorldDisk());
+    SqlMgr::Instance().Init();
+    SqlMgr::Instance().SetInt("key", 3);
+    EXPECT_EQ(SqlMgr::Instance().GetInt("key"), 3);
+    EXPECT_GT(CountLines("SqlData ExecuteNonQuery"), 0);
+}
+
+TEST_F(StoreTest, FoldersAreCopiedAndEmptiedButDownloadedContentIsSpared) {
+    for (const char* name : {"top", "a/b/deep", "Android/res/kept", "Android/other"}) {
+        ASSERT_TRUE(FileUtil::WriteFile(name, "\xEF\xBB\xBFtext"));
+    }
+    EXPECT_FALSE(FileUtil::WriteFileByPath("no-folder", "x"));
+    FileUtil::CopyFolder(Folders::Persistent(), m_Folder / "copy");
+    FileUtil::DeleteDirectory(Folders::Persistent());
+
+    EXPECT_EQ(FileUtil::ReadFileByPath(m_Folder / "copy/a/b/deep"), "text");
+    EXPECT_EQ(FileUtil::ReadFile("Android/res/kept"), "text");
+    EXPECT_EQ(FileUtil::ReadFile("Android/other"), "");
+    EXPECT_EQ(Files::ListFolder(Folders::Persistent()).size(), 1u);
+    EXPECT_THROW(FileUtil::CopyFile(m_Folder / "copy/top", m_Folder / "copy/a/b/deep", false), Error);
+}
+
+}  // namespace
+}  // namespace Quenby
