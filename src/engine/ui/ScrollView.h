@@ -25,6 +25,7 @@ public:
     /// Its own object unless the template names another.
     Object& Viewport() const { return m_Viewport ? *m_Viewport : GetObject(); }
     void SetDirections(bool horizontal, bool vertical);
+    bool IsHorizontal() const { return m_Horizontal; }
     ScrollMovement Movement() const { return m_Movement; }
     void SetMovement(ScrollMovement movement) { m_Movement = movement; }
 
