@@ -1,6 +1,7 @@
 #include "game/GameClasses.h"
 
 #include "game/flow/FlowClasses.h"
+#include "game/hud/HudClasses.h"
 #include "game/scene/SceneClasses.h"
 
 namespace Quenby {
@@ -8,6 +9,7 @@ namespace Quenby {
 void RegisterGameClasses() {
     RegisterFlowClasses();
     RegisterSceneClasses();
+    RegisterHudClasses();
 }
 
 }  // namespace Quenby

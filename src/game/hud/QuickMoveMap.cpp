@@ -25,7 +25,7 @@ struct Statics {
 int CurrentRoomNumber() {
     const Ref<PanelBase>& room = MissionManager::Instance().m_MissionNow->m_CurrentPanel;
     if (!room) return 0;
-    const List<std::string> pieces = Split(room->Name(), '_');
+    const List<std::string> pieces = Split(room->Name(), "_");
     return pieces.HasIndex(1) ? TryParseInt(pieces[1]).value_or(0) : 0;
 }
 

@@ -108,8 +108,10 @@ void Window_Main::FlyIntoPhone(const Shared<Sprite>& picture) {
     Image& image = TakeFloatingImage(picture, kFlyingClueSize);
     image.GetObject().SetPosition(GetObject().Position());
     Tweens::Scale(image.GetObject(), kLandedClueScale, kFlyTime);
-    Tweens::MoveWorld(image.GetObject(), m_PhoneRectTrans->Position(), kFlyTime)
-        .OnComplete({this, [this, &image] { PutBackFloatingImage(image); }});
+    Tweens::MoveWorld(image.GetObject(), m_PhoneRectTrans->Position(), kFlyTime).OnComplete({this, [this, &image] {
+                                                                                                 PutBackFloatingImage(
+                                                                                                     image);
+                                                                                             }});
 }
 
 Image& Window_Main::TakeFloatingImage(const Shared<Sprite>& picture, float size) {

@@ -45,15 +45,9 @@ void Window_Main::A(BagItem& slot) {
         case ItemType::Normal:
             if (wasHintOpen) OpenWindowItemHint(slot);
             return slot.ShowCheck();
-        case ItemType::BagPop:
-            closeHint();
-            return OpenBagPop(info);
-        case ItemType::Tip:
-            closeHint();
-            return OpenBig(info);
-        case ItemType::Combi:
-            closeHint();
-            return OpenCompound(info);
+        case ItemType::BagPop: closeHint(); return OpenBagPop(info);
+        case ItemType::Tip: closeHint(); return OpenBig(info);
+        case ItemType::Combi: closeHint(); return OpenCompound(info);
         case ItemType::Split:
             if (!wasHintOpen) LogError("暂时不支持此种类型");
             return;
