@@ -244,14 +244,15 @@ const Layer* Drawing::FindLayer(std::string_view id) const {
     return found == layers.end() ? nullptr : &*found;
 }
 
-Drawing CutDrawing(const std::string& svgFile, const Place& place, Cache& cache) {
-    const std::string svg = ReadFile(svgFile);
-    const std::string fileName = Files::NameOf(svgFile);
-    const std::string folder = cache.Obtain({kCutterVersion, svg}, [&](const std::string& out) {
+Drawing CutDrawing(const SvgFile& svg, const Place& place, Cache& cache) {
+    const std::string hash = svg.hash.empty() ? HashOf({ReadFile(svg.path)}) : svg.hash;
+    const std::string fileName = Files::NameOf(svg.path);
+    const std::string folder = cache.Obtain({kCutterVersion, hash}, [&](const std::string& out) {
+        const std::string text = ReadFile(svg.path);
         try {
-            Files::Write(Files::Join(out, kManifestName), WriteJson(ToValue(Cutter(svg, place).Cut(out))));
+            Files::Write(Files::Join(out, kManifestName), WriteJson(ToValue(Cutter(text, place).Cut(out))));
         } catch (const Mistake& mistake) {
-            if (svgFile == *place.file) throw;
+            if (svg.path == *place.file) throw;
             Refuse(place, "{}, line {}: {}", fileName, mistake.place.line, mistake.what());
         }
     });

@@ -38,8 +38,15 @@ struct Drawing {
     const Layer* FindLayer(std::string_view id) const;
 };
 
+/// An SVG file and the hash of its text, by which the cache is asked without reading it.
+struct SvgFile {
+    std::string path;
+    /// Empty while it is not known.
+    std::string hash;
+};
+
 /// Renders the layers of an SVG file, unless the cache has them. Mistakes are reported in the file of `place`.
-Drawing CutDrawing(const std::string& svgFile, const Place& place, Cache& cache);
+Drawing CutDrawing(const SvgFile& svg, const Place& place, Cache& cache);
 
 /// Runs the Python scripts that draw with the kit.
 class DrawingKit {
@@ -48,7 +55,7 @@ public:
     explicit DrawingKit(std::string home);
 
     /// The SVG files that the script draws, from the cache when neither it, its helper modules nor the kit changed.
-    Words Run(const Place& script, Cache& cache) const;
+    std::vector<SvgFile> Run(const Place& script, Cache& cache) const;
     const std::string& Hash() const { return m_Hash; }
 
 private:

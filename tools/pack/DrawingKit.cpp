@@ -7,6 +7,18 @@
 namespace Quenby::Pack {
 namespace {
 
+/// Part of every cache key; change it when a script's folder would hold something else.
+constexpr const char* kRunnerVersion = "script 2";
+constexpr const char* kHashSuffix = ".hash";
+
+Words SvgFilesIn(const std::string& folder) {
+    Words paths;
+    for (const Files::Entry& entry : Files::ListFolder(folder)) {
+        if (entry.name.ends_with(".svg")) paths.push_back(entry.path);
+    }
+    return paths;
+}
+
 /// Reports a traceback at the script's own innermost line, with its last words.
 [[noreturn]] void RefuseScript(const Place& script, const std::string& output) {
     constexpr std::ptrdiff_t kLinesShown = 5;
@@ -32,9 +44,9 @@ DrawingKit::DrawingKit(std::string home) : m_Home(std::move(home)) {
     m_Hash = HashOf(parts);
 }
 
-Words DrawingKit::Run(const Place& script, Cache& cache) const {
+std::vector<SvgFile> DrawingKit::Run(const Place& script, Cache& cache) const {
     const std::string& file = *script.file;
-    Words inputs = {"script", m_Hash, Files::NameOf(file), ReadFile(file)};
+    Words inputs = {kRunnerVersion, m_Hash, Files::NameOf(file), ReadFile(file)};
     for (const Files::Entry& sibling : Files::ListFolder(Files::FolderOf(file))) {
         if (sibling.name.starts_with('_') && sibling.name.ends_with(".py")) {
             inputs.insert(inputs.end(), {sibling.name, ReadFile(sibling.path)});
@@ -45,12 +57,11 @@ Words DrawingKit::Run(const Place& script, Cache& cache) const {
         const ProgramResult result =
             RunProgram({"env", "PYTHONPATH=" + m_Home, "PYTHONHASHSEED=0", "python3", "-B", "-m", "kit", file, out});
         if (!result.succeeded) RefuseScript(script, result.output);
+        for (const std::string& path : SvgFilesIn(out)) Files::Write(path + kHashSuffix, HashOf({ReadFile(path)}));
     });
 
-    Words drawings;
-    for (const Files::Entry& entry : Files::ListFolder(folder)) {
-        if (entry.name.ends_with(".svg")) drawings.push_back(entry.path);
-    }
+    std::vector<SvgFile> drawings;
+    for (const std::string& path : SvgFilesIn(folder)) drawings.push_back({path, ReadFile(path + kHashSuffix)});
     return drawings;
 }
 

@@ -87,14 +87,14 @@ private:
 
     /// Parses the YAML files, runs the scripts and cuts the drawings. False when one of them failed.
     bool ReadSources() {
-        std::map<const Source*, Words> svgFiles;
+        std::map<const Source*, std::vector<SvgFile>> svgFiles;
         for (Source& source : m_Sources) {
             if (source.path.ends_with(".yaml")) {
                 m_Jobs.push_back({source.place, [&source] { ParseSource(source, ReadFile(source.File())); }});
             } else if (source.path.ends_with(".svg")) {
-                svgFiles[&source] = {source.File()};
+                svgFiles[&source] = {SvgFile{source.File()}};
             } else if (IsDrawingScript(source)) {
-                Words& files = svgFiles[&source];
+                std::vector<SvgFile>& files = svgFiles[&source];
                 m_Jobs.push_back({source.place, [&] { files = m_Kit.Run(source.place, m_Cache); }});
             }
         }
@@ -102,7 +102,7 @@ private:
 
         std::deque<std::pair<const Source*, Drawing>> drawings;
         for (const auto& [source, files] : svgFiles) {
-            for (const std::string& file : files) {
+            for (const SvgFile& file : files) {
                 Drawing& drawing = drawings.emplace_back(source, Drawing()).second;
                 const Place& place = source->place;
                 m_Jobs.push_back({place, [&] { drawing = CutDrawing(file, place, m_Cache); }});

@@ -10,7 +10,6 @@
 namespace Quenby::Pack {
 namespace {
 
-const Vec2 kScreenSize{640, 1136};
 const Vec2 kMiddle{0.5f};
 constexpr double kAlphaHitThreshold = 0.3;
 

@@ -32,36 +32,51 @@ void CheckRoomOrder(const Draft& parent) {
     }
 }
 
+/// The values at a path of fields such as "m_Items.m_Name", through any lists on the way.
+Value::Array ValuesAt(const Value& fields, const std::string& path) {
+    Value::Array values = {fields};
+    for (const std::string& step : Split(path, '.')) {
+        for (const Value& record : std::exchange(values, {})) {
+            const Value& member = record[step];
+            if (member.IsArray()) {
+                values.insert(values.end(), member.AsArray().begin(), member.AsArray().end());
+            } else if (!member.IsNull()) {
+                values.push_back(member);
+            }
+        }
+    }
+    return values;
+}
+
+void CheckRule(const Node& rule, const Value& fields) {
+    if (const Node* flag = rule.Find("when"); flag && ValuesAt(fields, flag->text) != Value::Array{true}) return;
+
+    for (const Node& check : rule.Entries()) {
+        for (const Node& item : check.items) {
+            const std::string& first = check.items[0].text;
+            const Value::Array values = ValuesAt(fields, check.IsMap() ? item.key : item.text);
+            if (check.key == "length" && std::ssize(values) != item.AsInteger()) {
+                Fail("{} needs {} entries", item.key, item.text);
+            }
+            if (check.key == "last" && !values.empty() && values.back().AsDouble() != item.AsNumber()) {
+                Fail("{} must end with {}", item.key, item.text);
+            }
+            if (check.key == "sameLength" && values.size() != ValuesAt(fields, first).size()) {
+                Fail("{} and {} must be equally long", first, item.text);
+            }
+            if (check.key == "disjoint" && item.text != first) {
+                const auto both = std::ranges::find_first_of(values, ValuesAt(fields, first));
+                if (both != values.end()) Fail("\"{}\" is both {} and {}", both->AsString(), first, item.text);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void CheckFieldRules(const DraftComponent& component, const Value& fields) {
-    const Place& place = component.fields.place;
-    const auto listOf = [&](const std::string& name) {
-        const Value& list = fields[FieldOf(*component.info, name, place).name];
-        return list.IsArray() ? list.AsArray() : Value::Array();
-    };
-
     for (const Node& rule : Schema("rules").Entries()) {
-        if (!IsKindOf(*component.info, rule.key)) continue;
-        if (const Node* lengths = rule.Find("length")) {
-            for (const Node& length : lengths->Entries()) {
-                if (std::ssize(listOf(length.key)) == length.AsInteger()) continue;
-                Refuse(place, "{} of {} needs {} entries", length.key, rule.key, length.text);
-            }
-        }
-        if (const Node* names = rule.Find("sameLength")) {
-            for (const Node& name : names->items) {
-                if (listOf(name.text).size() == listOf(names->items[0].text).size()) continue;
-                Refuse(place, "{} and {} must be equally long", names->items[0].text, name.text);
-            }
-        }
-        if (const Node* pair = rule.Find("disjoint")) {
-            const Value::Array first = listOf(pair->items[0].text), second = listOf(pair->items[1].text);
-            if (const auto both = std::ranges::find_first_of(first, second); both != first.end()) {
-                Refuse(place, "\"{}\" is in both {} and {}", both->AsString(), pair->items[0].text,
-                       pair->items[1].text);
-            }
-        }
+        if (IsKindOf(*component.info, rule.key)) CheckRule(rule, fields);
     }
 }
 
