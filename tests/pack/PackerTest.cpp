@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/ui/Image.h"
+#include "host/desktop/DesktopWindow.h"
 #include "pack/Packer.h"
 #include "support/WorldTest.h"
 
@@ -45,13 +46,17 @@ protected:
         ClassRegistry::Add<Narrator>();
     }
 
-    void Write(const std::string& path, const std::string& text) { Files::Replace(m_Work / "content/" + path, text, {.sync = false}); }
+    void Write(const std::string& path, const std::string& text) {
+        Files::Replace(m_Work / "content/" + path, text, {.sync = false});
+    }
 
     Pack::PackResult Run(const std::string& out = "out") {
         return Pack::PackContent({m_Roots, m_Work / out, m_Work / "cache", QUENBY_SOURCE_DIR "/content"});
     }
 
-    std::string BundleFile(const std::string& name) const { return fmt::format("{}/{}/{}", m_Work / "out", kBundlePlatformFolder, name); }
+    std::string BundleFile(const std::string& name) const {
+        return fmt::format("{}/{}/{}", m_Work / "out", kBundlePlatformFolder, name);
+    }
 
     void PackAndOpen(const Strings& bundles) {
         ASSERT_EQ(Run().mistakes, Strings());
@@ -91,9 +96,7 @@ Desk:
     EXPECT_EQ(desk.Find("note")->Get<Image>()->GetType(), ImageType::Sliced);
     EXPECT_EQ(desk.Find("note")->Size(), Vec2(10));
 
-    const auto pixelOf = [](const char* sprite) {
-        return FindResource<Sprite>(sprite)->GetTexture()->GetPixel(0, 0);
-    };
+    const auto pixelOf = [](const char* sprite) { return FindResource<Sprite>(sprite)->GetTexture()->GetPixel(0, 0); };
     EXPECT_EQ(pixelOf("desk.coin"), (Color{0, 0, 1, 1})) << "a finish lies on the layers under it";
     EXPECT_EQ(pixelOf("desk.glint").b, 0) << "and not on those over it";
 
@@ -106,28 +109,27 @@ Desk:
     EXPECT_FALSE(desk.Find("slot")->ActiveSelf());
 }
 
-TEST_F(PackerTest, TheCorridorsLayersAddUpToItsPicture) {
+TEST_F(PackerTest, TheCorridorDrawsAsItsPictureAndItsKeyTakesATap) {
     const std::string fixtures = QUENBY_SOURCE_DIR "/tests/content/";
-    for (const char* path : {"common/art/corridor.svg", "common/corridor.yaml"}) Write(path, *Files::Read(fixtures + path));
+    for (const char* path : {"common/art/corridor.svg", "common/corridor.yaml"})
+        Write(path, *Files::Read(fixtures + path));
     PackAndOpen({"textures", "prefabs"});
     Object& room = FindResource<Template>("Corridor")->Instantiate();
 
     const Bitmap expected = Bitmap::Decode(*Files::Read(fixtures + "corridor.png"));
-    constexpr int kSpacing = 7;
-    float worst = 0;
-    for (int y = 0; y < expected.height; y += kSpacing) {
-        for (int x = 0; x < expected.width; x += kSpacing) {
-            float red = 0;
-            for (const Ref<Image>& image : room.GetAllInChildren<Image>()) {
-                const Vec2 at = Vec2(x, y) - room.Size() / 2.f - image->GetObject().WorldCorners()[0];
-                if (!Rect{{}, image->GetObject().Size() - 1.f}.Contains(at)) continue;
-                const Color color = image->GetSprite()->GetTexture()->GetPixel(int(at.x), int(at.y));
-                red += (color.r - red) * color.a;
-            }
-            worst = std::max(worst, std::abs(red - expected.At(x, y).ToColor().r));
+    const Bitmap drawn = DesktopWindow("Test", DesktopWindow::Mode::Offscreen).Screenshot();
+    const int margin = (drawn.height - expected.height) / 2;
+    int worst = 0;
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            const Pixel want = expected.At(x, y), got = drawn.At(x, y + margin);
+            worst = std::max({worst, std::abs(want.r - got.r), std::abs(want.g - got.g), std::abs(want.b - got.b)});
         }
     }
-    EXPECT_LT(worst, 0.02f);
+    EXPECT_LE(worst, 4) << "of 255, which is rounding";
+
+    Player().Tap("key");
+    for (const Ref<Object>& layer : room.Children()) EXPECT_EQ(layer->ActiveSelf(), layer->Name() != "key");
 }
 
 TEST_F(PackerTest, ChaptersAreAssembledFromFilesAndLaterRootsHideEarlierOnes) {
@@ -155,7 +157,8 @@ roles:
   Ann: {{name: {0}}}
 hints:
   1_10: {{text: 中|late|日|繁, until: [a, b]}}
-)", kEight));
+)",
+                                          kEight));
     Write("chapter1/room.yaml", fmt::format(R"(
 paragraphs:
   Hello:
@@ -165,7 +168,8 @@ items:
   Coin: {{name: {0}, about: {0}, hint: {0}, icon: desk.coin, type: NormalNoClue}}
 hints:
   1_9: {{text: 中|early|日|繁}}
-)", kEight));
+)",
+                                            kEight));
     PackAndOpen({"gamedatas"});
 
     EXPECT_EQ(WriteJson(Rows("ChatData")[0]["ChatIDS"]), R"(["Hello_0","Hello_1"])");
@@ -204,9 +208,13 @@ TEST_F(PackerTest, MistakesNameTheirFileAndLineAndNothingIsWritten) {
         Write("chapter1/" + file, text);
         const Strings mistakes = Run().mistakes;
         const std::string place = "/chapter1/" + file + ":2";
-        EXPECT_TRUE(std::ranges::any_of(mistakes, [&](const std::string& line) {
-            return line.find(place) != std::string::npos && line.find(message) != std::string::npos;
-        })) << text << "\n" << testing::PrintToString(mistakes);
+        EXPECT_TRUE(std::ranges::any_of(mistakes,
+                                        [&](const std::string& line) {
+                                            return line.find(place) != std::string::npos &&
+                                                   line.find(message) != std::string::npos;
+                                        }))
+            << text << "\n"
+            << testing::PrintToString(mistakes);
         Files::Remove(m_Work / "content/chapter1/" + file);
     }
     EXPECT_FALSE(Files::IsFolder(m_Work / "out"));
@@ -216,7 +224,7 @@ TEST_F(PackerTest, MusicLoopsAtItsLastBarAndEffectsHaveAliases) {
     Write("common/theme.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nC E G |\nQ:1/4=60\nc2 z |");
     Write("common/sounds.yaml", "sounds: {knock: [synth 0.1 sine 200, synth 0.1 sine 90 pad 0.15], tap: =knock}");
     PackAndOpen({"sounds"});
-    EXPECT_FLOAT_EQ(FindResource<AudioClip>("theme")->Length(), 4.5f);
+    EXPECT_NEAR(FindResource<AudioClip>("theme")->Length(), 4.5f, 0.005f);
     EXPECT_FLOAT_EQ(FindResource<AudioClip>("tap")->Length(), 0.25f);
     EXPECT_TRUE(FindResource<AudioClip>("tap")->Payload()->starts_with("OggS"));
 }

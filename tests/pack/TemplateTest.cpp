@@ -104,7 +104,7 @@ Padlock:
   self:
     Parts: [door, attic/knob, //door, .., ., /attic, ~]
     Twin: //
-    Stages: [[door.SetActive(false), "...Turn(7)"], /.Turn(8)]
+    Stages: [[door.SetActive(false), ...Turn(7)], /.Turn(8)]
     OnCount: Turn
 )");
     Padlock& lock = *house.GetInChildren<Padlock>();

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "pack/Art.h"
+#include "pack/Rules.h"
 #include "pack/Schema.h"
 
 namespace Quenby::Pack {
@@ -169,16 +170,17 @@ Value FieldCompiler::CompileReference(const Node& path, const ClassInfo& wanted)
 }
 
 Value FieldCompiler::CompileRecord(const Node& node, const ClassInfo& info) const {
-    Value::Members members;
+    Value fields = Value::Members();
     const auto add = [&](const FieldInfo& field, const Node& value) {
-        members.emplace_back(field.name, Compile(value, field.type(), field.names));
+        fields.Set(field.name, Compile(value, field.type(), field.names));
     };
     if (node.IsMap()) {
         for (const Node& entry : node.items) add(FieldOf(info, entry.key, entry.place), entry);
     } else if (!node.IsNull()) {
         add(MainFieldOf(info, node), node);
     }
-    return members;
+    CheckFieldRules(info, fields, node.place);
+    return fields;
 }
 
 Value FieldCompiler::CompileCall(const Node& node, const Type& event) const {

@@ -48,7 +48,7 @@ Value::Array ValuesAt(const Value& fields, const std::string& path) {
     return values;
 }
 
-void CheckRule(const Node& rule, const Value& fields) {
+void CheckRule(const Node& rule, const Value& fields, const Place& place) {
     if (const Node* flag = rule.Find("when"); flag && ValuesAt(fields, flag->text) != Value::Array{true}) return;
 
     for (const Node& check : rule.Entries()) {
@@ -56,17 +56,17 @@ void CheckRule(const Node& rule, const Value& fields) {
             const std::string& first = check.items[0].text;
             const Value::Array values = ValuesAt(fields, check.IsMap() ? item.key : item.text);
             if (check.key == "length" && std::ssize(values) != item.AsInteger()) {
-                Fail("{} needs {} entries", item.key, item.text);
+                Refuse(place, "{} needs {} entries", item.key, item.text);
             }
             if (check.key == "last" && !values.empty() && values.back().AsDouble() != item.AsNumber()) {
-                Fail("{} must end with {}", item.key, item.text);
+                Refuse(place, "{} must end with {}", item.key, item.text);
             }
             if (check.key == "sameLength" && values.size() != ValuesAt(fields, first).size()) {
-                Fail("{} and {} must be equally long", first, item.text);
+                Refuse(place, "{} and {} must be equally long", first, item.text);
             }
             if (check.key == "disjoint" && item.text != first) {
                 const auto both = std::ranges::find_first_of(values, ValuesAt(fields, first));
-                if (both != values.end()) Fail("\"{}\" is both {} and {}", both->AsString(), first, item.text);
+                if (both != values.end()) Refuse(place, "\"{}\" is both {} and {}", both->AsString(), first, item.text);
             }
         }
     }
@@ -74,9 +74,9 @@ void CheckRule(const Node& rule, const Value& fields) {
 
 }  // namespace
 
-void CheckFieldRules(const DraftComponent& component, const Value& fields) {
+void CheckFieldRules(const ClassInfo& info, const Value& fields, const Place& place) {
     for (const Node& rule : Schema("rules").Entries()) {
-        if (IsKindOf(*component.info, rule.key)) CheckRule(rule, fields);
+        if (IsKindOf(info, rule.key)) CheckRule(rule, fields, place);
     }
 }
 

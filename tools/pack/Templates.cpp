@@ -21,7 +21,8 @@ Value CompileComponent(const DraftComponent& component, const FieldCompiler& com
     compiler.at->Guard(report, component.fields.place, [&] {
         if (!info.create || !ClassRegistry::Find(info.name))
             Fail("{} is only a base; name a class derived from it", info.name);
-        if (fields.AsObject().size() == component.fields.items.size()) CheckFieldRules(component, fields);
+        if (fields.AsObject().size() == component.fields.items.size())
+            CheckFieldRules(info, fields, component.fields.place);
     });
 
     Value compiled;
