@@ -60,10 +60,26 @@ Value Tables::CompileRow(const Node& row, const Node& table) const {
     return members;
 }
 
+/// The dialogue window shows the sprite that is named after the role's portrait and the line's face.
+void Tables::CheckPortraits() const {
+    const auto cell = [](const Node& row, const char* column) {
+        return row.Find(column) ? row.Find(column)->text : "";
+    };
+    std::map<std::string, std::string> portraits;
+    for (const Node& role : m_Rows.at("RoleData")) portraits[cell(role, "ID")] = cell(role, "ImgID");
+    for (const Node& line : m_Rows.at("ChatTexts")) {
+        const std::string& portrait = portraits[cell(line, "RoleID")];
+        if (portrait.empty()) continue;
+        const Node sprite = Node::Scalar(portrait + "_" + cell(line, "FaceType"), line.place);
+        m_Report.Guard(line.place, [&] { m_Catalog.CheckName("sprite", sprite); });
+    }
+}
+
 void Tables::Finish() {
     const auto& tables = Schema("tables").items;
     std::vector<std::string> texts(tables.size());
     for (const Node& table : tables) m_Rows.try_emplace(table.key);
+    CheckPortraits();
     ParallelFor(tables.size(), [&](std::size_t index) {
         const Node& table = tables[index];
         std::vector<Node>& rows = m_Rows.at(table.key);

@@ -18,6 +18,7 @@ public:
     void Finish();
 
 private:
+    void CheckPortraits() const;
     Value CompileRow(const Node& row, const Node& table) const;
     Value CompileCell(const Node& cell, const Node& type) const;
 
