@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/Pilot.h"
+
+namespace Quenby {
+
+/// The moves that finish a chapter, from any point of it. They are text files, described in docs/testing.md.
+class Walkthrough {
+public:
+    /// Whether puzzles are solved or skipped.
+    enum class Puzzles { Solve, Skip };
+
+    /// Reads "chapterN*.txt" in `folder`, in the order of their names.
+    static Walkthrough Load(const std::string& folder, int chapter);
+    /// Where the shipped chapters' walkthroughs lie.
+    static std::string ShippedFolder();
+
+    /// From the title or from anywhere in the chapter, plays to its end page.
+    void PlayToEnd(Pilot& pilot, Puzzles puzzles) const;
+    /// Plays only the steps from the one named `first` to the one named `last`; an empty name sets no limit.
+    void Play(Pilot& pilot, Puzzles puzzles, const std::string& first, const std::string& last) const;
+
+private:
+    using Words = List<std::string>;
+
+    /// A way from one room to another.
+    struct Way {
+        std::string from, to;
+        /// A key that must be done before it is open, if any.
+        std::string after;
+        std::vector<Words> moves;
+    };
+
+    struct Step {
+        /// "file:line".
+        std::string place;
+        std::string room;
+        /// It is done when any of these holds.
+        Words goals;
+        std::vector<Words> moves;
+
+        bool IsDone() const;
+    };
+
+    void ReadLine(const std::string& line, const std::string& place, std::string& room);
+    void Perform(const Step& step, Pilot& pilot, Puzzles puzzles) const;
+    void GoTo(const std::string& room, Pilot& pilot) const;
+    const Way* FirstWayTowards(const std::string& room) const;
+
+    int m_Chapter = 0;
+    std::vector<Way> m_Ways;
+    std::vector<Step> m_Steps;
+};
+
+}  // namespace Quenby
