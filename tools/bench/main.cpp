@@ -1,0 +1,256 @@
+// Prints "name value limit" for each budget, and fails when one is over. Every figure is a ratio to a floor taken in
+// the same run, so that it means the same on any machine: a "layer" is a frame of one full-screen blended picture,
+// and "bare" is an empty SDL and GL window.
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "app/MainLoop.h"
+#include "app/Options.h"
+#include "bench/Measure.h"
+#include "bench/Session.h"
+#include "drive/Walkthrough.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Journal.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "game/effects/PostprocessMgr.h"
+#include "game/flow/ChapterProgress.h"
+#include "host/desktop/DesktopWindow.h"
+
+namespace Quenby::Bench {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 1136;
+constexpr int kFrames = 61, kLaunches = 7, kSaves = 31;
+constexpr double kIdleSeconds = 4;
+
+// The three probes run in processes of their own.
+
+[[noreturn]] void ProbeBare() {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    if (!SDL_GL_CreateContext(SDL_CreateWindow("Bare", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL))) std::exit(1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    ReportReady();
+}
+
+[[noreturn]] void ProbeFirstFrame(const std::string& dataDir) {
+    DesktopWindow window("Quenby", DesktopWindow::Mode::Offscreen);
+    Session session(dataDir);
+    Audio::SetOutput(AudioOutput::Device);
+    session.pilot.Step();
+    window.DrawIfChanged();
+    ReportReady();
+}
+
+[[noreturn]] void ProbeEveryRoom(const std::string& dataDir) {
+    DesktopWindow window("Quenby", DesktopWindow::Mode::Offscreen);
+    Session session(dataDir, [&] { window.DrawIfChanged(); });
+    Audio::SetOutput(AudioOutput::Device);
+    session.pilot.WaitForTitle();
+    for (int chapter = 1; chapter <= ChapterProgress::ReleasedCount(); ++chapter) {
+        session.OpenChapter(chapter);
+        for (const std::string& room : session.Rooms()) session.ShowRoom(room);
+    }
+    ReportReady();
+}
+
+class Budgets {
+public:
+    explicit Budgets(std::string scratch) : m_Scratch(std::move(scratch)) {}
+
+    bool MeasureAll() {
+        const Launch bare = MedianLaunch(kLaunches, {"bare"});
+        m_Layer = Layer();
+        const double slowestOpening = SurveyRooms();
+        MeasureHeaviestRoom();
+        Row("first_frame_ratio", MedianLaunch(kLaunches, {"first-frame", NewProfile()}).seconds / bare.seconds, 1.5);
+        Row("chapter_open_ratio", slowestOpening / bare.seconds, 1);
+        Row("memory_over_bare_mb", MedianLaunch(1, {"every-room", NewProfile()}).peakMegabytes - bare.peakMegabytes, 120);
+        Row("idle_cpu_percent", IdlePercent(), 5);
+        Row("save_ratio", SaveRatio(), 6);
+        fmt::print(stderr, "A layer is {:.2f} ms; bare is {:.0f} ms and {:.0f} MB; the heaviest room is {}.\n",
+                   m_Layer * 1000, bare.seconds * 1000, bare.peakMegabytes, m_Heaviest.name);
+        return m_AllWithin;
+    }
+
+private:
+    struct Room {
+        int chapter = 0;
+        std::string name;
+        double seconds = 0;
+    };
+    using Save = OrderedMap<std::string, std::string>;
+
+    void Row(std::string_view name, double value, double limit) {
+        fmt::print("{} {:.2f} {}\n", name, value, limit);
+        m_AllWithin &= value <= limit;
+    }
+
+    std::string NewProfile() { return fmt::format("{}/{}", m_Scratch, ++m_Profiles); }
+
+    static double Frame(Renderer& renderer, int runs = kFrames) {
+        return MedianSeconds(runs, [&] {
+            World::Current().Step(Player::kFrame);
+            DrawFrame(renderer);
+        });
+    }
+
+    static double Layer() {
+        const World world;
+        Renderer renderer;
+        Object& picture = Object::Create("Layer");
+        picture.SetSize(kScreenSize);
+        picture.Add<Image>().SetSprite(Sprite::Create(Texture::Create(kWidth, kHeight, {0.8f, 0.5f, 0.2f, 0.5f})));
+        return Frame(renderer);
+    }
+
+    /// Finds the heaviest room and a still one, and answers how long the slowest chapter takes to open.
+    double SurveyRooms() {
+        double slowest = 0;
+        for (int chapter = 1, count = 1; chapter <= count; ++chapter) {
+            Session session(NewProfile());
+            Renderer renderer;
+            session.pilot.WaitForTitle();
+            count = ChapterProgress::ReleasedCount();
+            DrawFrame(renderer);
+            slowest = std::max(slowest, SecondsOf([&] {
+                                   session.OpenChapter(chapter);
+                                   DrawFrame(renderer);
+                               }));
+            for (const std::string& name : session.Rooms()) {
+                session.ShowRoom(name);
+                const Room room{chapter, name, Frame(renderer, kFrames / 4)};
+                if (room.seconds > m_Heaviest.seconds) m_Heaviest = room;
+                session.pilot.Wait(1);
+                if (m_Still.name.empty() && !renderer.Prepare(kWidth, kHeight)) m_Still = room;
+            }
+        }
+        return slowest;
+    }
+
+    static void Enter(Session& session, const Room& room) {
+        session.pilot.WaitForTitle();
+        session.OpenChapter(room.chapter);
+        session.ShowRoom(room.name);
+    }
+
+    void MeasureHeaviestRoom() {
+        Session session(NewProfile());
+        Renderer renderer;
+        Enter(session, m_Heaviest);
+        Row("frame_layers", Frame(renderer) / m_Layer, 4);
+
+        PostprocessMgr& effects = PostprocessMgr::Instance();
+        effects.StartGauss();
+        double costliest = Frame(renderer);
+        for (const char* material : {"OldFilm", "Lighting"}) {
+            effects.StartLighting(FindResource<Material>(material), {.keys = {{0, 0.5f}}}, false, {});
+            costliest = std::max(costliest, Frame(renderer));
+        }
+        effects.StopPostpro();
+        Row("effect_frame_layers", costliest / m_Layer, 8);
+
+        const double logic = MedianSeconds(kFrames, [&] {
+            session.world.Step(Player::kFrame);
+            renderer.Prepare(kWidth, kHeight);
+        });
+        Row("logic_layers", logic / m_Layer, 0.25);
+    }
+
+    double IdlePercent() {
+        if (m_Still.name.empty()) Fail("No room stands still.");
+        Session session(NewProfile());
+        Enter(session, m_Still);
+        m_Window.DrawIfChanged();
+        const double start = Time::RealNow(), used = ProcessorSeconds();
+        RunMainLoop(m_Window, [&] { return Time::RealNow() - start >= kIdleSeconds; });
+        return 100 * (ProcessorSeconds() - used) / (Time::RealNow() - start);
+    }
+
+    /// The writes, in order, of the frame of a whole playthrough that makes the most.
+    List<std::string> LargestSave(const std::string& profile, Save& contents) {
+        List<std::string> largest, current;
+        Session session(profile, [&] {
+            if (current.Count() > largest.Count()) {
+                largest = current;
+                for (const std::string& path : largest) contents[path] = Files::Read(path).value_or("");
+            }
+            current.clear();
+        });
+        WorldDisk().beforeStep = [&](std::string_view step, const std::string& path) {
+            if (step == "rename" && path.starts_with(profile + "/files/")) current.push_back(path);
+        };
+        session.pilot.WaitForTitle();
+        for (int chapter = 1; chapter <= ChapterProgress::ReleasedCount(); ++chapter) {
+            Walkthrough::Load(Walkthrough::ShippedFolder(), chapter).PlayToEnd(session.pilot, Walkthrough::Puzzles::Solve);
+            session.pilot.LeaveEndPage();
+        }
+        WorldDisk().beforeStep = {};
+        return largest;
+    }
+
+    double SaveRatio() {
+        const std::string profile = NewProfile();
+        Save contents;
+        const List<std::string> writes = LargestSave(profile, contents);
+
+        World world;
+        Folders::OpenData(profile);
+        const double save = MedianSeconds(kSaves, [&] {
+            for (const std::string& path : writes) Journal::Replace(path, contents[path]);
+            world.Step(Player::kFrame);
+        });
+        const double floor = MedianSeconds(kSaves, [&] {
+            Files::Write(profile + "/draft", contents[writes.front()]);
+            Files::Sync(profile + "/draft");
+            Files::Rename(profile + "/draft", profile + "/floor");
+        });
+        fmt::print(stderr, "The largest save is {} writes and takes {:.2f} ms.\n", writes.Count(), save * 1000);
+        return save / floor;
+    }
+
+    std::string m_Scratch;
+    DesktopWindow m_Window{"Quenby", DesktopWindow::Mode::Offscreen};
+    int m_Profiles = 0;
+    double m_Layer = 0;
+    Room m_Heaviest, m_Still;
+    bool m_AllWithin = true;
+};
+
+int Run(const std::vector<std::string>& arguments) {
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    if (arguments == std::vector<std::string>{"bare"}) ProbeBare();
+    if (arguments.size() == 2 && arguments[0] == "first-frame") ProbeFirstFrame(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "every-room") ProbeEveryRoom(arguments[1]);
+    if (!arguments.empty()) Fail("quenby-bench takes no arguments.");
+
+    // Beside the program and not in /tmp, which may be memory: a sync has to cost what it costs a player.
+    const std::string scratch = Options::ProgramFolder() + "/bench-profiles";
+    Files::RemoveFolder(scratch);
+    const bool allWithin = Budgets(scratch).MeasureAll();
+    Files::RemoveFolder(scratch);
+    return allWithin ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace Quenby::Bench
+
+int main(int argc, char** argv) {
+    try {
+        return Quenby::Bench::Run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
