@@ -7,6 +7,7 @@
 #include "engine/io/Folders.h"
 #include "engine/scene/Template.h"
 #include "host/Settings.h"
+#include "sdk/Services.h"
 
 namespace Quenby::Game {
 namespace {
@@ -21,7 +22,8 @@ void OpenContent(const std::string& folder) {
     Folders::SetContent(folder);
     // Without one of these the game would sit on its logo for good.
     for (const std::string& name : AllAssetBundleNames()) {
-        if (!Files::IsFile(BundlePath(name))) Fail("The game's file {} is missing. {}", BundlePath(name), kRebuildAdvice);
+        if (!Files::IsFile(BundlePath(name)))
+            Fail("The game's file {} is missing. {}", BundlePath(name), kRebuildAdvice);
     }
     try {
         OpenBundles::Add(Bundle::OpenFile(BundlePath(kBuiltinBundle)));
@@ -40,7 +42,9 @@ void Load(const Options& options) {
 }
 
 void Start() {
+    StartServicesBeforeScene();
     LoadBuiltin<Template>("Main")->Instantiate();
+    StartServicesAfterScene();
 }
 
 }  // namespace Quenby::Game

@@ -15,7 +15,8 @@
 
 namespace Quenby::Bench {
 
-Session::Session(const std::string& dataDir, std::function<void()> afterFrame) : world(1), pilot(std::move(afterFrame)) {
+Session::Session(const std::string& dataDir, std::function<void()> afterFrame)
+    : world(1), pilot(std::move(afterFrame)) {
     Folders::OpenData(dataDir);
     LoadHeadless({});
     Game::Start();
@@ -30,7 +31,8 @@ void Session::OpenChapter(int chapter) {
     DataMgr::SetExitSceneName(fmt::format("M{}_2", chapter));
 
     Window_Start::CloseWindow();
-    MissionManager::Instance().OpenMission(MissionName{chapter}, previous != nullptr, [] { Window_Main::OpenWindow(); });
+    MissionManager::Instance().OpenMission(MissionName{chapter}, previous != nullptr,
+                                           [] { Window_Main::OpenWindow(); });
     pilot.WaitUntil([&] { return Pilot::Chapter() && Pilot::Chapter() != previous; }, 10, "the chapter to open");
 }
 
@@ -44,7 +46,8 @@ void Session::ShowRoom(const std::string& name) {
     pilot.Wait(1);
     Window_Chat::Abandon();
     UIRoot::Instance().ClearChapterOverlays();
-    for (const auto& [other, room] : MissionManagerEx::Instance().m_PanelDic) room->GetObject().SetActive(other == name);
+    for (const auto& [other, room] : MissionManagerEx::Instance().m_PanelDic)
+        room->GetObject().SetActive(other == name);
     pilot.Wait(1);
 }
 

@@ -75,7 +75,8 @@ public:
         MeasureHeaviestRoom();
         Row("first_frame_ratio", MedianLaunch(kLaunches, {"first-frame", NewProfile()}).seconds / bare.seconds, 1.5);
         Row("chapter_open_ratio", slowestOpening / bare.seconds, 1);
-        Row("memory_over_bare_mb", MedianLaunch(1, {"every-room", NewProfile()}).peakMegabytes - bare.peakMegabytes, 120);
+        Row("memory_over_bare_mb", MedianLaunch(1, {"every-room", NewProfile()}).peakMegabytes - bare.peakMegabytes,
+            120);
         Row("idle_cpu_percent", IdlePercent(), 5);
         Row("save_ratio", SaveRatio(), 6);
         fmt::print(stderr, "A layer is {:.2f} ms; bare is {:.0f} ms and {:.0f} MB; the heaviest room is {}.\n",
@@ -192,7 +193,8 @@ private:
         };
         session.pilot.WaitForTitle();
         for (int chapter = 1; chapter <= ChapterProgress::ReleasedCount(); ++chapter) {
-            Walkthrough::Load(Walkthrough::ShippedFolder(), chapter).PlayToEnd(session.pilot, Walkthrough::Puzzles::Solve);
+            Walkthrough::Load(Walkthrough::ShippedFolder(), chapter)
+                .PlayToEnd(session.pilot, Walkthrough::Puzzles::Solve);
             session.pilot.LeaveEndPage();
         }
         WorldDisk().beforeStep = {};

@@ -53,7 +53,8 @@ std::string_view Hindrance() {
 
 Ref<Object> TopmostTappable(std::string_view path) {
     const List<Ref<Object>> matches = Player::FindAll(path);
-    const auto found = std::find_if(matches.rbegin(), matches.rend(), [](const auto& match) { return Player::CanTap(*match); });
+    const auto found =
+        std::find_if(matches.rbegin(), matches.rend(), [](const auto& match) { return Player::CanTap(*match); });
     return found == matches.rend() ? nullptr : *found;
 }
 
@@ -114,9 +115,9 @@ bool Pilot::ClearOneObstacle() {
         return true;
     }
     // Topmost first. A message box is declined where it can be, so that nothing is deleted or bought by accident.
-    for (const char* call : {"Window_CW.Btn_CWCancel", "Window_CW.Btn_CWYes", "Window_Appraise.Btn_Cancel",
-                             "Window_Chat.Btn_ContentClick", "Window_Transitions.Btn_Click", "UIRoot.CloseMidText",
-                             "BagCompoundGetItem.Btn_GetItem"}) {
+    for (const char* call :
+         {"Window_CW.Btn_CWCancel", "Window_CW.Btn_CWYes", "Window_Appraise.Btn_Cancel", "Window_Chat.Btn_ContentClick",
+          "Window_Transitions.Btn_Click", "UIRoot.CloseMidText", "BagCompoundGetItem.Btn_GetItem"}) {
         if (TapIfThere(call)) return true;
     }
     if (PhonePilot::FollowGuide(*this)) return true;

@@ -19,11 +19,13 @@ namespace {
 constexpr std::string_view kEnd = "end";
 
 /// "M1_2" stands for "M1_2_StairwayPanel" too, but not for "M1_20".
-bool IsRoom(const std::string& name, const std::string& wanted) { return name == wanted || name.starts_with(wanted + "_"); }
+bool IsRoom(const std::string& name, const std::string& wanted) {
+    return name == wanted || name.starts_with(wanted + "_");
+}
 
 std::vector<List<std::string>> MovesOf(std::string_view text) {
     std::vector<List<std::string>> moves;
-    for (const std::string& move : Split(text, ';')) {
+    for (const std::string& move : Split(text, ";")) {
         if (List<std::string> words = WordsOf(move); !words.empty()) moves.push_back(std::move(words));
     }
     return moves;

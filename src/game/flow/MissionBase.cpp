@@ -116,11 +116,15 @@ void MissionBase::Describe(Class<MissionBase, Component>& c) {
 void MissionBase::Init(MissionName name) {
     m_MissionName = name;
     m_AllChildren = GetObject().Subtree();
-    for (const Ref<Object>& child : m_AllChildren) {
+    InitTree(GetObject());
+    if (m_AnimTransition) m_AnimTransition->Init();
+}
+
+void MissionBase::InitTree(Object& root) {
+    for (const Ref<Object>& child : root.Subtree()) {
         // One faulty object should not cost the player the rest of the chapter.
         if (child) RunGuarded(child.Get(), [&] { InitChild(*child); });
     }
-    if (m_AnimTransition) m_AnimTransition->Init();
 }
 
 void MissionBase::SaveOperation(const std::string& saveOperation) { DataMgr::SaveDo(saveOperation); }

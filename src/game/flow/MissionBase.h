@@ -29,6 +29,9 @@ class MissionBase : public Component {
 public:
     static void Describe(Class<MissionBase, Component>& c);
 
+    /// Sets up every room, close-up and operation at or below `root`, in the order of the hierarchy.
+    static void InitTree(Object& root);
+
     virtual void Init(MissionName name);
     virtual void InitOperation() {}
     virtual void SaveOperation(const std::string& saveOperation);

@@ -1,0 +1,159 @@
+// The shipped chapters, played by pointer. QUENBY_SWEEP=1 widens the samples to every save and more seeds.
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "core/save/GameDataManager.h"
+#include "drive/Script.h"
+#include "drive/Walkthrough.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Text.h"
+#include "game/flow/Window_Notice.h"
+#include "game/hud/BagItem.h"
+#include "game/hud/Window_Main.h"
+#include "support/GameTest.h"
+
+namespace Quenby {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kChapters = 4;
+constexpr int kLanguages = 8;
+
+bool IsFullSweep() { return std::getenv("QUENBY_SWEEP") != nullptr; }
+
+std::multiset<std::string> BagContents() {
+    std::multiset<std::string> names;
+    for (const auto& slot : GameBase::Bag()->GetObject().GetAllInChildren<BagItem>()) {
+        if (slot->m_Info) names.insert(slot->m_Info->m_ItemName);
+    }
+    return names;
+}
+
+class ShippedGame : public GameTest {
+protected:
+    ShippedGame() { m_Content = "content"; }
+
+    void Run(const std::string& line) { Script(m_Pilot, m_Seed).Run(line); }
+
+    void Wipe() {
+        m_World.reset();
+        fs::remove_all(m_Folder / "files");
+    }
+};
+
+class Playthrough : public ShippedGame, public testing::WithParamInterface<int> {
+protected:
+    void Begin() {
+        Wipe();
+        BeginAtChapter(GetParam());
+    }
+
+    void Finish(std::string_view ending) {
+        Run(fmt::format("finish {} {}", GetParam(), ending));
+        EXPECT_EQ(DataMgr::NowChapter(), GetParam() + 1);
+    }
+
+    void PlayToEnd(Walkthrough::Puzzles puzzles) {
+        Walkthrough::Load(Walkthrough::ShippedFolder(), GetParam()).PlayToEnd(m_Pilot, puzzles);
+    }
+};
+
+TEST_P(Playthrough, ReachesBothEndingsAndCanBeSkippedThrough) {
+    for (m_Seed = 1; m_Seed <= (IsFullSweep() ? 30 : 3); ++m_Seed) {
+        SCOPED_TRACE(fmt::format("seed {}", m_Seed));
+        Begin();
+        Finish(std::array{"any", "sense", "sensibility"}[m_Seed % 3]);
+    }
+}
+
+TEST_P(Playthrough, CanBeFinishedAfterAMonkeyAndARestart) {
+    for (m_Seed = 1; m_Seed <= (IsFullSweep() ? 12 : 2); ++m_Seed) {
+        SCOPED_TRACE(fmt::format("seed {}", m_Seed));
+        // The monkey would not get far by itself, so it is let loose at some point of a playthrough.
+        struct LetLoose {};
+        Begin();
+        int saves = 0;
+        WorldDisk().beforeStep = [&](std::string_view step, const std::string& path) {
+            saves += step == "rename" && path.ends_with(fmt::format("/Mission{}", GetParam()));
+        };
+        m_AfterFrame = [&] {
+            if (saves > static_cast<int>(m_Seed * 47 % 130)) throw LetLoose{};
+        };
+        try {
+            PlayToEnd(Walkthrough::Puzzles::Solve);
+        } catch (const LetLoose&) {
+        }
+        m_AfterFrame = {};
+        WorldDisk().beforeStep = {};
+
+        Play();
+        Run("monkey 300");
+        Boot();
+        Finish("any");
+    }
+}
+
+TEST_P(Playthrough, CanBeFinishedAfterAKillAtAnySave) {
+    const TempFolder copies;
+    int taken = 0;
+    bool hasSaved = false;
+    Begin();
+    WorldDisk().beforeStep = [&](std::string_view, const std::string& path) {
+        hasSaved |= path.find("/files/quenby/data/") != path.npos;
+    };
+    m_AfterFrame = [&] {
+        if (!std::exchange(hasSaved, false)) return;
+        fs::copy(m_Folder / "files", copies / std::to_string(taken++), fs::copy_options::recursive);
+    };
+    PlayToEnd(Walkthrough::Puzzles::Solve);
+    m_AfterFrame = {};
+    WorldDisk().beforeStep = {};
+    const std::multiset<std::string> bagAtTheEnd = BagContents();
+
+    const int stride = IsFullSweep() ? 1 : taken / 6;
+    for (int copy = stride / 2; copy < taken; copy += stride) {
+        SCOPED_TRACE(fmt::format("killed at save {} of {}", copy, taken));
+        Wipe();
+        fs::copy(copies / std::to_string(copy), m_Folder / "files", fs::copy_options::recursive);
+        Boot();
+        try {
+            PlayToEnd(Walkthrough::Puzzles::Skip);
+            EXPECT_EQ(BagContents(), bagAtTheEnd) << "an item was lost or doubled";
+        } catch (const Error& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    fmt::print("{} saves, every {} tried\n", taken, stride);
+}
+
+TEST_P(Playthrough, EveryTextFitsInEveryLanguage) {
+    for (int language = 1; language <= kLanguages; ++language) {
+        std::set<std::string> overflowing;
+        m_Pilot.onView = [&] {
+            for (const Ref<Text>& text : Object::SceneRoot().GetAllInChildren<Text>(false)) {
+                if (text->Enabled() && text->Overflows()) overflowing.insert(text->Label() + ": " + text->GetText());
+            }
+        };
+        Begin();
+        DataMgr::SetLanguage(language);
+        Finish(language % 2 ? "sense" : "sensibility");
+        for (const std::string& text : overflowing) ADD_FAILURE() << "In language " << language << ": " << text;
+    }
+    m_Pilot.onView = {};
+    EXPECT_EQ(CountLines("glyph"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Playthrough, testing::Range(1, kChapters + 1),
+                         [](const auto& info) { return fmt::format("Chapter{}", info.param); });
+
+TEST_F(ShippedGame, PlaysFromAFreshProfileToTheNoticePageAndEveryChapterCanBeReviewed) {
+    Boot();
+    for (int chapter = 1; chapter <= kChapters; ++chapter) Run(fmt::format("finish {} sense", chapter));
+    EXPECT_TRUE(Object::FindActiveOfType<Window_Notice>());
+}
+
+}  // namespace
+}  // namespace Quenby
