@@ -68,6 +68,9 @@ protected:
     /// For optional keys: an empty one is never done, and so never missing either.
     static bool IsSetAndDone(const std::string& key) { return !key.empty() && IsDo(key); }
     static bool IsMissing(const std::string& key) { return !key.empty() && !IsDo(key); }
+    static void StartChatIfSet(const std::string& paragraphId) {
+        if (!paragraphId.empty()) StartChat(paragraphId);
+    }
 
     /// Switches the Button of every trigger.
     void EnableTriggerButtons(bool enabled) const;
