@@ -154,7 +154,7 @@ private:
         PostprocessMgr& effects = PostprocessMgr::Instance();
         effects.StartGauss();
         double costliest = Frame(renderer);
-        for (const char* material : {"OldFilm", "Lighting"}) {
+        for (const char* material : {"OldFilm", "Flicker"}) {
             effects.StartLighting(FindResource<Material>(material), {.keys = {{0, 0.5f}}}, false, {});
             costliest = std::max(costliest, Frame(renderer));
         }
