@@ -33,9 +33,10 @@ class OperationKinds : public OperationTest, public testing::WithParamInterface<
 
 TEST_P(OperationKinds, RefusesNoItemAndAWrongOneThenCompletesAndPaysOnce) {
     const Kind& kind = GetParam();
-    PlaceThing(fmt::format("{}: {{OperationName: Op, GetItemNames: Test_Coin, {} SelectItem: {{ItemName: Test_Key, "
-                           "IsUseDelete: true, NoSelectItemTextID: Test_Tip, FailedTopTextId: Test_OtherTip}}}}",
-                           kind.name, kind.fields));
+    PlaceThing(
+        fmt::format("{}: {{OperationName: Op, GetItemNames: Test_Coin, {} SelectItem: {{ItemName: Test_Key, "
+                    "IsUseDelete: true, NoSelectItemTextID: Test_Tip, FailedTopTextId: Test_OtherTip}}}}",
+                    kind.name, kind.fields));
     Give("Test_Key");
     Give("Test_Cloth");
     TapThing();
@@ -55,18 +56,18 @@ TEST_P(OperationKinds, RefusesNoItemAndAWrongOneThenCompletesAndPaysOnce) {
     EXPECT_FALSE(GameBase::Bag()->HasItem("Test_Coin"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, OperationKinds,
-    testing::Values(Kind{"OperationItem", ""}, Kind{"OperationItemNoPop", ""},
-                    Kind{"OperationItem2", "NeedItems: Test_Cloth,"}, Kind{"OperationItemAnim", ""},
-                    Kind{"OperationItemTip", "SpecialItem: Test_Head,"},
-                    Kind{"OperationItemCount", "Tips: [Test_Tip, Test_Tip],", 3},
-                    Kind{"OperationItemKai", "NeedItemName: Test_Cloth,"},
-                    Kind{"OperationMultiSelect", "SelectItemNames: [Test_Head, Test_Key],"}, Kind{"OperationSound", ""},
-                    Kind{"OperationConnect", ""}, Kind{"PhoneOperation", ""},
-                    Kind{"OperationCheck", "PreOpStr: M1_1_Hall,"}, Kind{"OperationCheck2", ""},
-                    Kind{"OperationCheck3", ""}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(All, OperationKinds,
+                         testing::Values(Kind{"OperationItem", ""}, Kind{"OperationItemNoPop", ""},
+                                         Kind{"OperationItem2", "NeedItems: Test_Cloth,"},
+                                         Kind{"OperationItemAnim", ""},
+                                         Kind{"OperationItemTip", "SpecialItem: Test_Head,"},
+                                         Kind{"OperationItemCount", "Tips: [Test_Tip, Test_Tip],", 3},
+                                         Kind{"OperationItemKai", "NeedItemName: Test_Cloth,"},
+                                         Kind{"OperationMultiSelect", "SelectItemNames: [Test_Head, Test_Key],"},
+                                         Kind{"OperationSound", ""}, Kind{"OperationConnect", ""},
+                                         Kind{"PhoneOperation", ""}, Kind{"OperationCheck", "PreOpStr: M1_1_Hall,"},
+                                         Kind{"OperationCheck2", ""}, Kind{"OperationCheck3", ""}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(OperationTest, ConditionsRefuseUntilTheyHold) {
     PlaceThing(R"(OperationCheck3: {OperationName: Op, PreOpStr: Needed, RejectOp: other, FailTip: Test_Tip}
@@ -153,7 +154,8 @@ TEST_F(OperationTest, ADrawingPaysOnceEvenIfTheGameIsQuitDuringItsChat) {
     EXPECT_FALSE(IsDone()) << "one dab is not enough";
 
     const Vec2 middle = thing.ScreenCenter();
-    m_Pilot.DragAlong({middle + Vec2(-80, 45), middle + Vec2(80, 45), middle + Vec2(80, -35), middle + Vec2(-80, -35)}, 8);
+    m_Pilot.DragAlong({middle + Vec2(-80, 45), middle + Vec2(80, 45), middle + Vec2(80, -35), middle + Vec2(-80, -35)},
+                      8);
     m_Pilot.Wait(0.5f);
     ASSERT_TRUE(IsDone() && Window_Chat::isOpen());
     for (int restart = 0; restart < 2; ++restart) {

@@ -2,12 +2,23 @@
 
 #include <zip.h>
 
+#include <memory>
+#include <mutex>
+
 #include <cstdio>
 
 #include "engine/base/Error.h"
 
 namespace Quenby {
 namespace {
+
+/// One at a time: the library fills in statics of its own here without a lock, and an archive that is opened on another
+/// thread meanwhile comes out read-only.
+zip_t* OpenSource(zip_source_t* source, int flags, zip_error_t* error) {
+    static std::mutex opening;
+    const std::lock_guard lock(opening);
+    return zip_open_from_source(source, flags, error);
+}
 
 constexpr int kHighestLevel = 9;
 constexpr std::size_t kBlock = 16 * 1024;
@@ -88,7 +99,7 @@ std::string MakeZip(const std::vector<ZipEntry>& entries) {
     if (entries.empty()) return std::string("PK\5\6").append(kEndRecordSize - 4, '\0');
 
     const SourceHandle memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
-    ZipHandle zip(memory ? zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr) : nullptr, &zip_discard);
+    ZipHandle zip(memory ? OpenSource(memory.get(), ZIP_TRUNCATE, nullptr) : nullptr, &zip_discard);
     if (!zip) Fail("Cannot begin a zip file");
     zip_source_keep(memory.get());
 
