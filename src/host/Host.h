@@ -7,8 +7,11 @@
 
 #include "engine/base/Value.h"
 #include "host/HostMessages.h"
+#include "host/TimeSources.h"
 
 namespace Quenby {
+
+class AdMediation;
 
 enum class SystemLanguage {
     Unknown,
@@ -83,6 +86,8 @@ public:
     virtual std::string AndroidID() { return {}; }
     virtual bool IsAppInstalled(Text packageName) { return false; }
     virtual bool IsInternetReachable() { return false; }
+    /// Readings of the host's own time sources, which count beside those of the network.
+    virtual List<TimeSample> ReadTimeSources() { return {}; }
     virtual void SetKeepAwake(bool keepAwake) {}
     virtual void ExitGame() {}
     virtual void ReStart() {}
@@ -150,6 +155,10 @@ public:
     virtual std::optional<ReviewErrorCode> PollRequestReview() { return ReviewErrorCode::PlayStoreNotFound; }
     virtual std::optional<ReviewErrorCode> PollLaunchReview() { return ReviewErrorCode::PlayStoreNotFound; }
 
+    // Advertising.
+
+    /// It lives as long as the host; nullptr where there is none.
+    virtual AdMediation* Mediation() { return nullptr; }
     /// Calls a method of an ad network's class on the device; one without an answer gives false. Raises an Error
     /// where there is no such class.
     virtual bool CallAdClass(Text className, Text method, Text argument);

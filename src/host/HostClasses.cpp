@@ -1,9 +1,9 @@
 #include "host/HostClasses.h"
 
-#include "engine/scene/Class.h"
+#include "host/desktop/PlaceholderAds.h"
 
 namespace Quenby {
 
-void RegisterHostClasses() {}
+void RegisterHostClasses() { ClassRegistry::Add<PlaceholderAdCard>(); }
 
 }  // namespace Quenby

@@ -1,9 +1,9 @@
 #include "sdk/SdkClasses.h"
 
-#include "engine/scene/Class.h"
+#include "sdk/Platform.h"
 
 namespace Quenby {
 
-void RegisterSdkClasses() {}
+void RegisterSdkClasses() { ClassRegistry::Add<ChannelActive>(); }
 
 }  // namespace Quenby

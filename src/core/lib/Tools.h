@@ -7,7 +7,9 @@
 #include "core/lib/BuildSetting.h"
 #include "core/lib/DateTime.h"
 #include "engine/base/Callback.h"
+#include "engine/base/List.h"
 #include "engine/base/Math.h"
+#include "engine/time/Random.h"
 
 namespace Quenby {
 
@@ -76,6 +78,20 @@ public:
     static Color GetColorHex(std::string_view strHexColor);
     static Color GetColorFloat(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
     static Color GetColor255(float r, float g, float b, float a = 255) { return {r / 255, g / 255, b / 255, a / 255}; }
+
+    // Shuffled copies.
+
+    template <class T>
+    static List<T> RandomSort(List<T> array) {
+        Random::Shuffle(array);
+        return array;
+    }
+    template <class T>
+    static List<T> RandomSortList(const List<T>& list) {
+        List<T> shuffled;
+        for (const T& item : list) shuffled.insert(shuffled.begin() + Random::Range(0, shuffled.Count() + 1), item);
+        return shuffled;
+    }
 
     // The device.
 

@@ -128,6 +128,8 @@ std::string DesktopHost::DeviceUniqueIdentifier() {
 }
 
 bool DesktopHost::IsInternetReachable() {
+    if (!TimeSources::AreConfigured() || TimeSources::IncludeLoopback()) return true;
+
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;
     bool reachable = false;

@@ -12,6 +12,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/time/Time.h"
 #include "host/desktop/LocalReports.h"
+#include "host/desktop/PlaceholderAds.h"
 
 namespace Quenby {
 namespace {
@@ -161,6 +162,18 @@ void DesktopHost::InitSelfCrash() {
 void DesktopHost::TestCrash() {
     LogWarning("Crashing, as asked");
     std::abort();
+}
+
+AdMediation* DesktopHost::Mediation() {
+    if (!m_Ads) m_Ads = std::make_unique<PlaceholderAds>();
+    return m_Ads.get();
+}
+
+List<TimeSample> DesktopHost::ReadTimeSources() {
+    if (TimeSources::AreConfigured()) return {};
+    LogInfo("No time source is configured: two in-process sources read the device's clock instead");
+    const auto now = static_cast<std::int64_t>(Time::DeviceTime());
+    return {{"device clock 1", now}, {"device clock 2", now}};
 }
 
 }  // namespace Quenby

@@ -9,6 +9,7 @@
 namespace Quenby {
 
 class CrashHook;
+class PlaceholderAds;
 
 /// A Linux desktop as the game's device. What a desktop lacks (a store, vendors' services) it says it lacks; analytics
 /// and crash reports go to files in the data folder and nowhere else. Make it once the data folder is open.
@@ -48,8 +49,10 @@ public:
     /// Random, and made for this data folder: it tells nothing about the machine.
     std::string DeviceUniqueIdentifier() override;
     std::string UUID() override { return DeviceUniqueIdentifier(); }
-    /// Whether a network other than the machine's own is up. Nothing is sent to find out.
+    /// Whether a network is up, or the time sources need none. Nothing is sent to find out.
     bool IsInternetReachable() override;
+    /// While no source is configured, two that read the device's clock stand in.
+    List<TimeSample> ReadTimeSources() override;
     void SetKeepAwake(bool keepAwake) override;
     void ExitGame() override { m_Request = AppRequest::Exit; }
     void ReStart() override { m_Request = AppRequest::Restart; }
@@ -80,6 +83,8 @@ public:
     void InitSelfCrash() override;
     void TestCrash() override;
 
+    AdMediation* Mediation() override;
+
 private:
     struct Dialog {
         std::string title;
@@ -100,6 +105,7 @@ private:
     std::string m_DeviceId;
     Value::Members m_AnalyticsGlobals;
     std::unique_ptr<CrashHook> m_CrashHook;
+    std::unique_ptr<PlaceholderAds> m_Ads;
     std::shared_ptr<void> m_BusyCursor;
 };
 

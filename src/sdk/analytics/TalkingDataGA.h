@@ -40,6 +40,14 @@ private:
     std::string oaid;
 };
 
+/// The same for iOS; inert in a build for any other platform.
+class TalkingData_iOS {
+public:
+    void Init(const std::string& appId, const std::string& channelId) {}
+    std::string GetDeviceId();
+    void OnEvent(const std::string& eventId, const EventParameters& parameters) {}
+};
+
 /// Starts the main analytics service, once a run, with the id of the analytics asset.
 class TalkingDataInit {
 public:
