@@ -26,9 +26,8 @@ List<std::string> Addresses(std::string_view setting) {
 
 template <class Test>
 bool AnyAddress(Test test) {
-    return std::ranges::any_of(std::array{kHttp, kNtp, kNtpChinese}, [&](std::string_view setting) {
-        return std::ranges::any_of(Addresses(setting), test);
-    });
+    return std::ranges::any_of(std::array{kHttp, kNtp, kNtpChinese},
+                               [&](std::string_view setting) { return std::ranges::any_of(Addresses(setting), test); });
 }
 
 bool IsLoopback(std::string_view address) {

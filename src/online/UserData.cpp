@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/lib/FileUtil.h"
-#include "engine/base/Logging.h"
 #include "engine/base/Error.h"
+#include "engine/base/Logging.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
@@ -19,8 +19,10 @@ struct Statics {
     std::shared_ptr<UserData> record;
 };
 
-constexpr std::pair<const char*, std::optional<std::string> UserData::*> kTexts[] = {
-    {"tkId", &UserData::tkId}, {"idName", &UserData::idName}, {"idNumber", &UserData::idNumber}, {"authID", &UserData::authID}};
+constexpr std::pair<const char*, std::optional<std::string> UserData::*> kTexts[] = {{"tkId", &UserData::tkId},
+                                                                                     {"idName", &UserData::idName},
+                                                                                     {"idNumber", &UserData::idNumber},
+                                                                                     {"authID", &UserData::authID}};
 constexpr std::pair<const char*, int UserData::*> kNumbers[] = {
     {"gameTotalTime", &UserData::gameTotalTime}, {"startCount", &UserData::startCount}, {"type", &UserData::type}};
 
@@ -48,7 +50,8 @@ bool SetFileAside() {
     const std::string path = UserData::FilePath();
     if (!Files::IsFile(path)) return true;
     return RunGuarded(nullptr, [&path] {
-        LogWarning("The user record cannot be read, and a new one is begun. The old one is kept as {}", Folders::KeepDamaged(path));
+        LogWarning("The user record cannot be read, and a new one is begun. The old one is kept as {}",
+                   Folders::KeepDamaged(path));
     });
 }
 

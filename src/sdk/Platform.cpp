@@ -44,42 +44,42 @@ void Platform::SetPlatformEnum(PlatformEnum value) {
 
 void ChannelActive::Describe(Class<ChannelActive, Component>& c) {
     c.Field("Oppo", &ChannelActive::Oppo)
-.Field("Vivo", &ChannelActive::Vivo)
-.Field("HuaWei", &ChannelActive::HuaWei)
-.Field("Xiaomi", &ChannelActive::Xiaomi)
-.Field("M4399", &ChannelActive::M4399)
-.Field("TapTap", &ChannelActive::TapTap)
-.Field("HYKB", &ChannelActive::HYKB)
-.Field("IOS_EN", &ChannelActive::IOS_EN)
-.Field("IOS_CN", &ChannelActive::IOS_CN)
-.Field("GooglePlay", &ChannelActive::GooglePlay)
-.Field("JTM", &ChannelActive::JTM)
-.Field("TX", &ChannelActive::TX)
-.Field("UC", &ChannelActive::UC)
-.Field("MZ", &ChannelActive::MZ)
-.Field("Samsung", &ChannelActive::Samsung)
-.Field("Baidu", &ChannelActive::Baidu)
-.Field("Nubia", &ChannelActive::Nubia)
-.Field("Qihoo360", &ChannelActive::Qihoo360)
-.Field("YYH", &ChannelActive::YYH)
-.Field("YLH", &ChannelActive::YLH);
+        .Field("Vivo", &ChannelActive::Vivo)
+        .Field("HuaWei", &ChannelActive::HuaWei)
+        .Field("Xiaomi", &ChannelActive::Xiaomi)
+        .Field("M4399", &ChannelActive::M4399)
+        .Field("TapTap", &ChannelActive::TapTap)
+        .Field("HYKB", &ChannelActive::HYKB)
+        .Field("IOS_EN", &ChannelActive::IOS_EN)
+        .Field("IOS_CN", &ChannelActive::IOS_CN)
+        .Field("GooglePlay", &ChannelActive::GooglePlay)
+        .Field("JTM", &ChannelActive::JTM)
+        .Field("TX", &ChannelActive::TX)
+        .Field("UC", &ChannelActive::UC)
+        .Field("MZ", &ChannelActive::MZ)
+        .Field("Samsung", &ChannelActive::Samsung)
+        .Field("Baidu", &ChannelActive::Baidu)
+        .Field("Nubia", &ChannelActive::Nubia)
+        .Field("Qihoo360", &ChannelActive::Qihoo360)
+        .Field("YYH", &ChannelActive::YYH)
+        .Field("YLH", &ChannelActive::YLH);
 }
 
 void ChannelActive::Awake() { SetActiveTry(Ref(GetObject()), IsTickedForThisChannel()); }
 
 bool ChannelActive::IsTickedForThisChannel() const {
     switch (Tools::Channel()) {
-case ChannelID::Oppo: return Oppo;
-case ChannelID::Vivo: return Vivo;
-case ChannelID::HuaWei: return HuaWei;
-case ChannelID::Xiaomi: return Xiaomi;
-case ChannelID::M4399: return M4399;
-case ChannelID::TapTap: return TapTap;
-case ChannelID::HYKB: return HYKB;
-case ChannelID::IOS_EN: return IOS_EN;
-case ChannelID::IOS_CN: return IOS_CN;
-case ChannelID::GooglePlay: return GooglePlay;
-default: return false;
+        case ChannelID::Oppo: return Oppo;
+        case ChannelID::Vivo: return Vivo;
+        case ChannelID::HuaWei: return HuaWei;
+        case ChannelID::Xiaomi: return Xiaomi;
+        case ChannelID::M4399: return M4399;
+        case ChannelID::TapTap: return TapTap;
+        case ChannelID::HYKB: return HYKB;
+        case ChannelID::IOS_EN: return IOS_EN;
+        case ChannelID::IOS_CN: return IOS_CN;
+        case ChannelID::GooglePlay: return GooglePlay;
+        default: return false;
     }
 }
 

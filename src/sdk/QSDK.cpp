@@ -38,14 +38,18 @@ struct AlertTexts {
 
 AlertTexts NetworkErrorTexts() {
     if (Tools::IsChinese()) {
-        return {"网络错误", "请打开网络后重启游戏，独立游戏不易，广告是我们唯一的收入来源，还请支持与理解，谢谢！", "退出游戏"};
+        return {"网络错误", "请打开网络后重启游戏，独立游戏不易，广告是我们唯一的收入来源，还请支持与理解，谢谢！",
+                "退出游戏"};
     }
     if (Host::Current().Language() == SystemLanguage::Japanese) {
-        return {"ネットワークエラー", "ネットを開けってゲームを再開してください、ゲームの開発をサポートしてありがとうございます。", "クローズ"};
+        return {"ネットワークエラー",
+                "ネットを開けってゲームを再開してください、ゲームの開発をサポートしてありがとうございます。",
+                "クローズ"};
     }
-    return {"Network error",
-            "Please enable network and try again, indie game development is not easy, please understand and support us!",
-            "Exit"};
+    return {
+        "Network error",
+        "Please enable network and try again, indie game development is not easy, please understand and support us!",
+        "Exit"};
 }
 
 void LogPlays(QSDK& owner, EventCenterName event, std::string_view kind) {

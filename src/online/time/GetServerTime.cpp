@@ -41,7 +41,8 @@ std::string LocalDate(std::int64_t time) { return Tools::GetDateTime(time, true)
 
 Routine AskSourcesOnceReachable() {
     co_await Until(GetServerTime::HaveNetWork);
-    for (const TimeSample& sample : Host::Current().ReadTimeSources()) ServerTimeUtil::AddTime(sample.source, sample.time);
+    for (const TimeSample& sample : Host::Current().ReadTimeSources())
+        ServerTimeUtil::AddTime(sample.source, sample.time);
     GetServerTime::GetHttpTime();
     GetServerTime::GetNtpTime();
 }
@@ -55,8 +56,8 @@ void GetServerTime::DataStandardTime() {
     SetUTC_Offset(ZoneOffset());
     if (Tools::IsMiniGame()) return;
 
-    Log::i(fmt::format("===本地时间:{}   [{}] 时区:{} ({}小时)", NTPServerTime(), LocalDate(NTPServerTime()), UTC_Offset(),
-                       UTC_Offset() / kSecondsPerHour));
+    Log::i(fmt::format("===本地时间:{}   [{}] 时区:{} ({}小时)", NTPServerTime(), LocalDate(NTPServerTime()),
+                       UTC_Offset(), UTC_Offset() / kSecondsPerHour));
     QSDK::Instance().StartRoutine(AskSourcesOnceReachable());
 }
 

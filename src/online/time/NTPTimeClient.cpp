@@ -61,7 +61,8 @@ void NTPTimeClient::GetTimeAsync() {
     for (const std::string& server : servers) {
         const auto onReply = [server, outstanding](const UdpReply& reply) {
             TakeReply(server, reply);
-            if (--*outstanding == 0) DelayCallAction::Instance().DelayStart(ServerTimeUtil::kRetrySeconds, &GetTimeAsync);
+            if (--*outstanding == 0)
+                DelayCallAction::Instance().DelayStart(ServerTimeUtil::kRetrySeconds, &GetTimeAsync);
         };
         ExchangeUdp({.address = server, .port = kPort, .bytes = request, .timeout = kTimeoutSeconds}, Unowned(onReply));
     }

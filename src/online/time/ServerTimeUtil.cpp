@@ -22,7 +22,8 @@ void ServerTimeUtil::AddTime(const std::string& source, std::int64_t time) {
 
     for (const auto& [name, value] : samples) {
         for (const auto& [otherName, otherValue] : samples) {
-            if (name != otherName && std::abs(value - otherValue) < kAgreementSeconds) return GetServerTime::SetGetTime(value);
+            if (name != otherName && std::abs(value - otherValue) < kAgreementSeconds)
+                return GetServerTime::SetGetTime(value);
         }
     }
 }

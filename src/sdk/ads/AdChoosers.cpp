@@ -157,11 +157,14 @@ void AdReward::ShowRewardAd(const LookCount& lookCount, ADTYPE adtype, const AdM
 
 void AdReward::ShowRewardAdConfig(LookCount& lookCount, const AdMap& map) {
     const AdRandomCtr::Lists& lists = AdRandomCtr::Current();
-    const WeightedChoice choice{lists.cn, lists.other, lists.oneAdPlayMaxCount, IsRewardAdReady, "", "  观看广告类型:", "   即将播放广告: "};
+    const WeightedChoice choice{lists.cn, lists.other,       lists.oneAdPlayMaxCount, IsRewardAdReady,
+                                "",       "  观看广告类型:", "   即将播放广告: "};
     RewardVideoShow(choice.Choose(lookCount, map), map);
 }
 
-ADTYPE AdReward::GetRewardOkExclude(ADTYPE adtype, const AdMap& map) { return ForcedChange(adtype, map, IsRewardAdReady); }
+ADTYPE AdReward::GetRewardOkExclude(ADTYPE adtype, const AdMap& map) {
+    return ForcedChange(adtype, map, IsRewardAdReady);
+}
 
 AdReadiness AdInterstitial::IsInterAdReady(ADTYPE adtype, const AdMap& map) {
     return IsTooSoonForInterstitial() ? AdReadiness{} : Readiness(adtype, map, HasInterstitial);
@@ -191,8 +194,13 @@ void AdInterstitial::ShowInterstitialAd(ADTYPE adtype, const AdMap& map) {
 
 void AdInterstitial::ShowInterstitialAdConfig(LookCount& lookCount, const AdMap& map) {
     const AdRandomCtr::Lists& lists = AdRandomCtr::Current();
-    const WeightedChoice choice{lists.cnInterstitialAd, lists.otherInterstitialAd, lists.oneAdPlayMaxCountInterstitialAd,
-                                IsInterAdReady, "插页 ", "  插页广告类型:", "   即将播放插页广告: "};
+    const WeightedChoice choice{lists.cnInterstitialAd,
+                                lists.otherInterstitialAd,
+                                lists.oneAdPlayMaxCountInterstitialAd,
+                                IsInterAdReady,
+                                "插页 ",
+                                "  插页广告类型:",
+                                "   即将播放插页广告: "};
     ShowInterstitialAd(choice.Choose(lookCount, map), map);
 }
 

@@ -47,7 +47,9 @@ void AdCtr::OnExitGame() { TellProviders(m_AdDic, &AdBase::OnExitGame); }
 
 void AdCtr::LoginAccount() { TellProviders(m_AdDic, &AdBase::LoginAccount); }
 
-bool AdCtr::IsBannerReady(ADTYPE adtype) { return ReportIfReady("Banner广告", AdBanner::IsBannerReady(m_AdDic, adtype)); }
+bool AdCtr::IsBannerReady(ADTYPE adtype) {
+    return ReportIfReady("Banner广告", AdBanner::IsBannerReady(m_AdDic, adtype));
+}
 
 void AdCtr::ShowBannerAd(ADTYPE adtype) {
     if (IsBannerReady(adtype)) AdBanner::ShowBannerAd(m_AdDic, adtype);
@@ -63,7 +65,9 @@ void AdCtr::ShowClueAd(ADTYPE adtype) { AdBanner::ShowCubeBannerAd(m_AdDic, adty
 
 void AdCtr::HideClueAd() { AdBanner::HideCubeBannerAd(m_AdDic); }
 
-bool AdCtr::IsInterAdReady(ADTYPE adtype) { return Report("插页广告", AdInterstitial::IsInterAdReady(adtype, m_AdDic)); }
+bool AdCtr::IsInterAdReady(ADTYPE adtype) {
+    return Report("插页广告", AdInterstitial::IsInterAdReady(adtype, m_AdDic));
+}
 
 void AdCtr::ShowInterstitialAd(ADTYPE adtype) {
     if (adtype == ADTYPE::A_Config) return ShowInterstitialAdConfig();

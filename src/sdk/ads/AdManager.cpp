@@ -167,13 +167,17 @@ void AdManager::HideClueAd() {
 
 bool AdManager::IsRewardAdOk(ADTYPE adtype) { return m_AdCtr && m_AdCtr->IsRewardAdReady(adtype); }
 
-void AdManager::ShowRewardAd2() { if (m_AdCtr) m_AdCtr->ShowRewardAd(ADTYPE::A_Auto); }
+void AdManager::ShowRewardAd2() {
+    if (m_AdCtr) m_AdCtr->ShowRewardAd(ADTYPE::A_Auto);
+}
 
 bool AdManager::IsInterAdOk(ADTYPE adtype) { return m_AdCtr && m_AdCtr->IsInterAdReady(adtype); }
 
 bool AdManager::IsFullScreenVideoAdReady() { return m_AdCtr && m_AdCtr->IsFullScreenVideoAdReady(); }
 
-void AdManager::ShowFullScreenVideoAd() { if (m_AdCtr) m_AdCtr->ShowFullScreenVideoAd(); }
+void AdManager::ShowFullScreenVideoAd() {
+    if (m_AdCtr) m_AdCtr->ShowFullScreenVideoAd();
+}
 
 bool AdManager::IsBannerReady() { return m_AdCtr && m_AdCtr->IsBannerReady(ADTYPE::A_Auto); }
 
@@ -181,14 +185,24 @@ bool AdManager::IsCubeReady() { return m_AdCtr && m_AdCtr->IsCubeReady(ADTYPE::A
 
 bool AdManager::IsExpressFeedReady(ADTYPE adtype) { return m_AdCtr && m_AdCtr->IsExpressFeedReady(adtype); }
 
-void AdManager::ShowExpressFeedAd(ADTYPE adtype) { if (m_AdCtr) m_AdCtr->ShowExpressFeedAd(adtype); }
+void AdManager::ShowExpressFeedAd(ADTYPE adtype) {
+    if (m_AdCtr) m_AdCtr->ShowExpressFeedAd(adtype);
+}
 
-void AdManager::HideExpressFeedAd() { if (m_AdCtr) m_AdCtr->HideExpressFeedAd(); }
+void AdManager::HideExpressFeedAd() {
+    if (m_AdCtr) m_AdCtr->HideExpressFeedAd();
+}
 
-void AdManager::RetryInitSdk() { if (m_AdCtr) m_AdCtr->RetryInitSdk(); }
+void AdManager::RetryInitSdk() {
+    if (m_AdCtr) m_AdCtr->RetryInitSdk();
+}
 
-void AdManager::ExitGame() { if (m_AdCtr) m_AdCtr->OnExitGame(); }
+void AdManager::ExitGame() {
+    if (m_AdCtr) m_AdCtr->OnExitGame();
+}
 
-void AdManager::LoginAccount() { if (m_AdCtr) m_AdCtr->LoginAccount(); }
+void AdManager::LoginAccount() {
+    if (m_AdCtr) m_AdCtr->LoginAccount();
+}
 
 }  // namespace Quenby

@@ -21,7 +21,9 @@ constexpr int kWeightScale = 100;
 
 /// Provider types by name, and the weight of each.
 struct AdConfigItem {
-    static void Describe(Class<AdConfigItem>& c) { c.Field("key", &AdConfigItem::key).Field("value", &AdConfigItem::value); }
+    static void Describe(Class<AdConfigItem>& c) {
+        c.Field("key", &AdConfigItem::key).Field("value", &AdConfigItem::value);
+    }
 
     List<std::string> key;
     List<int> value;

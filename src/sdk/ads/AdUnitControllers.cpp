@@ -54,12 +54,8 @@ void AdUnitController::OnUnitEvent(const AdUnitEvent& event) {
             Tell(m_DisplayFailedListeners, adUnitId);
             Load();
             break;
-        case Displayed:
-            LogInfo("{}: displayed", Label());
-            break;
-        case Clicked:
-            LogInfo("{}: clicked", Label());
-            break;
+        case Displayed: LogInfo("{}: displayed", Label()); break;
+        case Clicked: LogInfo("{}: clicked", Label()); break;
         case RewardReceived:
             LogInfo("{}: reward received", Label());
             OnRewardReceived(event);

@@ -84,7 +84,9 @@ public:
     void RemoveOnAdReceivedRewardEvent(const RewardListener& listener) { Remove(OnAdReceivedRewardEventL, listener); }
 
 private:
-    void OnRewardReceived(const AdUnitEvent& event) override { Tell(OnAdReceivedRewardEventL, event.unitId, event.reward); }
+    void OnRewardReceived(const AdUnitEvent& event) override {
+        Tell(OnAdReceivedRewardEventL, event.unitId, event.reward);
+    }
 
     List<RewardListener> OnAdReceivedRewardEventL;
 };

@@ -29,7 +29,8 @@ void MediationAdManager::Listen() {
     if (RewardedAdsController* unit = Rewarded()) {
         unit->AddOnADDismissedEvent({this, &MediationAdManager::OnRewardADDismissedEvent});
         unit->AddOnDisplayFailedEvent({this, &MediationAdManager::OnRewardDisplayFailed});
-        unit->AddOnAdReceivedRewardEvent({this, [this](const std::string&, const MediationReward&) { OnAdReceivedRewardEvent(); }});
+        unit->AddOnAdReceivedRewardEvent(
+            {this, [this](const std::string&, const MediationReward&) { OnAdReceivedRewardEvent(); }});
     }
 }
 
@@ -95,13 +96,16 @@ void MediationSdkAdapter::Init() {
 
 bool MediationSdkAdapter::IsInterAdReady(ADTYPE adtype) { return MediationAdManager::Instance().IsInterAdOk(adtype); }
 
-void MediationSdkAdapter::ShowInterstitialAd(ADTYPE adtype) { MediationAdManager::Instance().ShowInterstitialAd(adtype); }
+void MediationSdkAdapter::ShowInterstitialAd(ADTYPE adtype) {
+    MediationAdManager::Instance().ShowInterstitialAd(adtype);
+}
 
 bool MediationSdkAdapter::IsRewardAdReady(ADTYPE adtype) { return MediationAdManager::Instance().IsRewardAdOk(adtype); }
 
 void MediationSdkAdapter::ShowRewardAd(ADTYPE adtype) {
     if (!IsRewardAdReady(adtype)) return;
-    MediationAdManager::Instance().ShowRewardAd([](bool) { EventCenter::SendEvent(EventCenterName::RewardComplete); }, adtype);
+    MediationAdManager::Instance().ShowRewardAd([](bool) { EventCenter::SendEvent(EventCenterName::RewardComplete); },
+                                                adtype);
 }
 
 void MediationAdRegister() {

@@ -53,7 +53,8 @@ std::string BytesOf(std::string_view hex) {
 
 std::optional<std::string> ContentOf(const std::string& referrer) {
     const List<std::string> parts = Split(referrer, "&");
-    const auto marked = std::find_if(parts.rbegin(), parts.rend(), [](auto& part) { return Contains(part, kContentMark); });
+    const auto marked =
+        std::find_if(parts.rbegin(), parts.rend(), [](auto& part) { return Contains(part, kContentMark); });
     Trace("Parse Last String:" + (marked == parts.rend() ? parts.back() : *marked));
     if (marked == parts.rend()) {
         Trace("Parse utm_content.Contains() false");
@@ -83,8 +84,8 @@ std::optional<std::string> Decrypt(const Sealed& sealed) {
         return std::nullopt;
     }
     try {
-        const std::string plain = Crypto::DecryptAesGcm(BytesOf(sealed.data), BytesOf(asset->FB_Install_Referrer_Decryption_Key),
-                                                        BytesOf(sealed.nonce));
+        const std::string plain = Crypto::DecryptAesGcm(
+            BytesOf(sealed.data), BytesOf(asset->FB_Install_Referrer_Decryption_Key), BytesOf(sealed.nonce));
         if (plain.empty()) return GiveUp("Decrypt Error 1");
         return plain;
     } catch (const Error& error) {

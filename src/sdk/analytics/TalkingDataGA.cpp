@@ -49,7 +49,8 @@ void TalkingDataGA::onInitSuc() {
     Service& service = PerWorld<Service>();
     service.isInit = true;
     Log::i("==TalkingData 初始化成功");
-    for (const TalkingDataEvent& event : std::exchange(service.eventCache, {})) OnEvent(event.eventID, event.parameters);
+    for (const TalkingDataEvent& event : std::exchange(service.eventCache, {}))
+        OnEvent(event.eventID, event.parameters);
 }
 
 bool TalkingData_Android::Connect() {

@@ -20,7 +20,8 @@ void TaskManager::Init() { m_TaskData = LoadGameTable<TaskData>("StatisticsMissi
 bool TaskManager::isCompletedTask(const StatisticsMissionInfo& row, const std::string& key) const {
     const List<std::string> awaited = Split(row.begin, ",");
     return awaited.Contains(key) && !DataMgr::IsDoAnalysis(key) &&
-           std::ranges::all_of(awaited, [&key](const std::string& other) { return other == key || DataMgr::IsDo(other); });
+           std::ranges::all_of(awaited,
+                               [&key](const std::string& other) { return other == key || DataMgr::IsDo(other); });
 }
 
 }  // namespace Quenby

@@ -34,7 +34,9 @@ void NativeCallBack::InterstitialClose(const std::string& text) {
 
 void NativeCallBack::RewardClose(const std::string& text) { EventCenter::SendEvent(EventCenterName::RewardClose); }
 
-void NativeCallBack::RewardCallBack(const std::string& text) { EventCenter::SendEvent(EventCenterName::RewardComplete); }
+void NativeCallBack::RewardCallBack(const std::string& text) {
+    EventCenter::SendEvent(EventCenterName::RewardComplete);
+}
 
 void NativeCallBack::InitCallBack(const std::string& text) { Log::i("===InitCallBack:" + text); }
 

@@ -25,7 +25,8 @@ struct FBAdAsset {
 struct GDTAdAsset {
     static void Describe(Class<GDTAdAsset>& c);
 
-    std::string AdAppId, SplashCodeID, BannerCodeID, CubeCodeID, NativeExpressID, InterteristalCodeID, RewardVideoCodeID, GameName, PackageName;
+    std::string AdAppId, SplashCodeID, BannerCodeID, CubeCodeID, NativeExpressID, InterteristalCodeID,
+        RewardVideoCodeID, GameName, PackageName;
 };
 
 struct HonorAsset {
@@ -60,13 +61,15 @@ struct M233Asset {
 struct M4399Asset {
     static void Describe(Class<M4399Asset>& c);
 
-    std::string AdAppId, BannerCodeID, CubeCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID, SplashCodeID, FullScreenVideoCodeID;
+    std::string AdAppId, BannerCodeID, CubeCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID,
+        SplashCodeID, FullScreenVideoCodeID;
 };
 
 struct MTGAdAsset {
     static void Describe(Class<MTGAdAsset>& c);
 
-    std::string AdAppId, AppKey, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, FullScreenVideoCodeID, SplashCodeID, GameName, PackageName;
+    std::string AdAppId, AppKey, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID,
+        FullScreenVideoCodeID, SplashCodeID, GameName, PackageName;
 };
 
 struct OppoAsset {
@@ -115,7 +118,8 @@ struct TopOnAsset {
 struct TTAdAsset {
     static void Describe(Class<TTAdAsset>& c);
 
-    std::string AdAppId, AppName, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, FullScreenVideoCodeID, SplashCodeID, FeedCodeID, GameName, PackageName;
+    std::string AdAppId, AppName, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID,
+        FullScreenVideoCodeID, SplashCodeID, FeedCodeID, GameName, PackageName;
 };
 
 struct EngineAdAsset {
@@ -127,7 +131,8 @@ struct EngineAdAsset {
 struct VivoAsset {
     static void Describe(Class<VivoAsset>& c);
 
-    std::string UnionAppId, AdAppId, BannerCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID, SplashCodeID;
+    std::string UnionAppId, AdAppId, BannerCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID,
+        SplashCodeID;
 };
 
 struct VungleAdAsset {
@@ -153,7 +158,8 @@ struct MediationSdkAsset {
     const std::string& Rewarded_UnitID() const;
 
     std::string sdkKey = DefaultSdkKey();
-    std::string adMobAndroidAppId, BannerCodeID_Android, InterteristalCodeID_Android, RewardVideoCodeID_Android, adMobIosAppId, BannerCodeID_IOS, InterteristalCodeID_IOS, RewardVideoCodeID_IOS;
+    std::string adMobAndroidAppId, BannerCodeID_Android, InterteristalCodeID_Android, RewardVideoCodeID_Android,
+        adMobIosAppId, BannerCodeID_IOS, InterteristalCodeID_IOS, RewardVideoCodeID_IOS;
 };
 
 /// The ids of one mini-game platform.

@@ -16,21 +16,21 @@ bool PassUnless(bool isConfigured, const std::string& complaint) {
 
 void AnalyzeAsset::Describe(Class<AnalyzeAsset>& c) {
     c.Field("BuglyAppID", &AnalyzeAsset::BuglyAppID)
-.Field("TalkingDataAppId", &AnalyzeAsset::TalkingDataAppId)
-.Field("TalkingDataChannel", &AnalyzeAsset::TalkingDataChannel)
-.Field("UmengAppKey", &AnalyzeAsset::UmengAppKey)
-.Field("UmengChannel", &AnalyzeAsset::UmengChannel)
-.Field("GDTActionAppID", &AnalyzeAsset::GDTActionAppID)
-.Field("GDTActionSecretKey", &AnalyzeAsset::GDTActionSecretKey)
-.Field("GDTActionChannel", &AnalyzeAsset::GDTActionChannel)
-.Field("BDActionAppID", &AnalyzeAsset::BDActionAppID)
-.Field("BDActionAppName", &AnalyzeAsset::BDActionAppName);
+        .Field("TalkingDataAppId", &AnalyzeAsset::TalkingDataAppId)
+        .Field("TalkingDataChannel", &AnalyzeAsset::TalkingDataChannel)
+        .Field("UmengAppKey", &AnalyzeAsset::UmengAppKey)
+        .Field("UmengChannel", &AnalyzeAsset::UmengChannel)
+        .Field("GDTActionAppID", &AnalyzeAsset::GDTActionAppID)
+        .Field("GDTActionSecretKey", &AnalyzeAsset::GDTActionSecretKey)
+        .Field("GDTActionChannel", &AnalyzeAsset::GDTActionChannel)
+        .Field("BDActionAppID", &AnalyzeAsset::BDActionAppID)
+        .Field("BDActionAppName", &AnalyzeAsset::BDActionAppName);
 }
 
 void BeaconAsset::Describe(Class<BeaconAsset>& c) {
     c.Field("AppKey", &BeaconAsset::AppKey)
-.Field("ChannelID", &BeaconAsset::ChannelID)
-.Field("Version", &BeaconAsset::Version);
+        .Field("ChannelID", &BeaconAsset::ChannelID)
+        .Field("Version", &BeaconAsset::Version);
 }
 
 void FBInstallReferrerAsset::Describe(Class<FBInstallReferrerAsset>& c) {
@@ -67,7 +67,8 @@ BeaconAsset* BeaconAsset::GetConfig() {
     auto& asset = PerWorld<Statics>().asset;
     if (!asset) asset = SdkAssets::Find<BeaconAsset>(kName);
     if (asset) return &*asset;
-    Log::i(fmt::format("==渠道 [{}] 缺少 BeaconAsset 配置\n请在{} 添加", SdkAssets::ChannelFolder(), SdkAssets::ChannelPath(kName)));
+    Log::i(fmt::format("==渠道 [{}] 缺少 BeaconAsset 配置\n请在{} 添加", SdkAssets::ChannelFolder(),
+                       SdkAssets::ChannelPath(kName)));
     return nullptr;
 }
 

@@ -18,7 +18,8 @@ struct AnalyzeAsset {
     static bool CheckGDTAction(const AnalyzeAsset* config);
     static bool CheckBDAction(const AnalyzeAsset* config);
 
-    std::string BuglyAppID, TalkingDataAppId, TalkingDataChannel, UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey, GDTActionChannel, BDActionAppID, BDActionAppName;
+    std::string BuglyAppID, TalkingDataAppId, TalkingDataChannel, UmengAppKey, UmengChannel, GDTActionAppID,
+        GDTActionSecretKey, GDTActionChannel, BDActionAppID, BDActionAppName;
 };
 
 /// The ids of the third analytics service.
