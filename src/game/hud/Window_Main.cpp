@@ -107,6 +107,8 @@ void Window_Main::Close() {
 
 void Window_Main::OnDestroy() { EventCenter::RemoveEvent(this); }
 
+void Window_Main::SetTakesInput(bool takesInput) { m_CanvasGroup->SetInteractable(takesInput); }
+
 void Window_Main::SetVisible(bool visible) {
     m_CanvasGroup->SetAlpha(visible ? 1 : 0);
     m_CanvasGroup->SetInteractable(visible);

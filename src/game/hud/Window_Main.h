@@ -32,6 +32,8 @@ public:
     void Close() override;
     /// Hidden, it also lets taps through.
     void SetVisible(bool visible);
+    /// Off, it stays in view and its buttons do nothing.
+    void SetTakesInput(bool takesInput);
 
     // What the bag holds.
 

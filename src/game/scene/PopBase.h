@@ -24,7 +24,7 @@ public:
     virtual void Open();
     virtual void Close();
 
-    void OpenStartChat();
+    virtual void OpenStartChat();
     void ShowTopTip(const std::string& textId);
     void ShowChat(const std::string& id) { StartChat(id); }
     void ShowChat(const std::string& id, Action action) { StartChat(id, std::move(action)); }

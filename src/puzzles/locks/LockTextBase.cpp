@@ -1,13 +1,9 @@
 #include "puzzles/locks/LockTextBase.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 
 namespace Quenby {
 namespace {
-
-constexpr float kSlideTime = 0.15f;
-constexpr float kSlideEnd = 0.16f;
 
 std::string Letter(int distanceFromA) { return std::string(1, static_cast<char>('A' + distanceFromA)); }
 
@@ -30,18 +26,12 @@ void LockTextBase::ShowValue(int wheel) { m_Texts[wheel]->SetText(Face(wheel, m_
 void LockTextBase::ShowStep(int wheel) { m_MoveDir == Vec2(0) ? ShowValue(wheel) : MoveAnim(wheel); }
 
 void LockTextBase::MoveAnim(int index) {
-    m_Triggers[index]->Get<Button>()->SetEnabled(false);
-    Tweens::MoveAnchored(m_Texts[index]->GetObject(), m_Trans[index] + m_MoveDir, kSlideTime);
-    After(kSlideEnd, [this, index] { ReTouch(index); });
+    SlideAway(index, m_Texts[index]->GetObject(), m_Trans[index], m_MoveDir, {this, [this, index] { ReTouch(index); }});
 }
 
 void LockTextBase::ReTouch(int index) {
-    m_Triggers[index]->Get<Button>()->SetEnabled(true);
     ShowValue(index);
     m_Texts2[index]->SetText(Face(index, NextValue(m_MyKey[index], ValueCount(index))));
-    Object& text = m_Texts[index]->GetObject();
-    Tweens::Kill(text);
-    text.SetAnchoredPosition(m_Trans[index]);
 }
 
 void LockTextBase::PlayStepSound() {

@@ -1,6 +1,8 @@
 #include "puzzles/locks/WheelLock.h"
 
 #include "core/audio/SoundManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 
 namespace Quenby {
 
@@ -35,6 +37,18 @@ void WheelLock::Btn_TriggerClick(int wheel) {
     Advance(wheel);
     ShowStep(wheel);
     if (IsRight()) OnRight();
+}
+
+void WheelLock::SlideAway(int wheel, const Ref<Object>& face, Vec2 rest, Vec2 way, Action then) {
+    constexpr float kSlideTime = 0.15f, kSlideEnd = 0.16f;
+    m_Triggers[wheel]->Get<Button>()->SetEnabled(false);
+    Tweens::MoveAnchored(face, rest + way, kSlideTime);
+    After(kSlideEnd, [this, wheel, face, rest, then] {
+        m_Triggers[wheel]->Get<Button>()->SetEnabled(true);
+        Tweens::Kill(face);
+        face->SetAnchoredPosition(rest);
+        then();
+    });
 }
 
 void WheelLock::PlayStepSound() { SoundManager::PlayBtnClick(); }

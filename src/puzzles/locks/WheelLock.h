@@ -47,6 +47,9 @@ protected:
     void StartEntry();
     void Advance(int wheel) { m_MyKey[wheel] = NextValue(m_MyKey[wheel], ValueCount(wheel)); }
 
+    /// Slides a wheel's face from `rest` by `way`, with its trigger dead. Then the face is back, and `then` redraws it.
+    void SlideAway(int wheel, const Ref<Object>& face, Vec2 rest, Vec2 way, Action then);
+
     /// How long most wheels take over a step.
     static constexpr float kStepTime = 0.1f;
 };

@@ -12,7 +12,10 @@ auto& Table() {
     return table;
 }
 
-void AddAllSolvers() { AddWheelSolvers(); }
+void AddAllSolvers() {
+    AddWheelSolvers();
+    AddM1Solvers();
+}
 
 }  // namespace
 

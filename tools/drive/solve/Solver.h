@@ -26,5 +26,6 @@ private:
 
 // Each adds the solvers of one folder; Solve calls them on first use.
 void AddWheelSolvers();
+void AddM1Solvers();
 
 }  // namespace Quenby
