@@ -27,8 +27,8 @@ with s.sprite("hud_tray", 640, 124) as p:
     p.rect(-330, -60, 660, 130, "#140c0a", ink=0, opacity=.25)
 
 with s.sprite("hud_slot", 96) as p:
-    recess(p, 0, 0, 92, 92, "#4a3f3a", mat="cloth")
-    p.glow(0, 0, 44, "#d9c39a", .22)
+    recess(p, 0, 0, 88, 88, "#54463e")
+    p.glow(0, 0, 44, "#d9c39a", .2)
 with s.sprite("hud_slot_selected", 100) as p:
     p.glow(0, 0, 48, "#ffd98a", .6)
     outline = rectangle(-45, -45, 90, 90, 8)
@@ -70,9 +70,8 @@ with s.sprite("hud_click", 72) as p:
     p.glow(0, 0, 22, "#ffe9b8", .4)
     p.line([arc(0, 0, 26, start, start + 80) for start in (0, 120, 240)], "#ffe9b8", 2.6, .9)
 with s.sprite("hud_rays", 320) as p:
-    for angle in range(0, 360, 30):
-        for reach, half in ((156, 3), (130, 6), (100, 9)):
-            p.marks([[(0, 0), polar(0, 0, reach, angle - half), polar(0, 0, reach, angle + half)]], "#ffd98a", .15)
+    for reach in range(70, 160, 8):
+        p.marks([star(0, 0, reach, 30, 14)], "#ffd98a", .08)
     p.glow(0, 0, 130, "#ffe9b8", .85)
 with s.sprite("hud_parcel", 220, 200) as p:
     p.rect(-82, -58, 164, 124, satin("#c9a56c"), "paper", r=6, ink=1.6, shadow=6)
@@ -81,7 +80,7 @@ with s.sprite("hud_parcel", 220, 200) as p:
     thread(p, "M0-59V67", 3.4)
     bow(p, 0, 0, 104)
 with s.sprite("hud_hint_cover", 480, 150) as p:
-    p.rect(-236, -70, 472, 140, satin("#c9b385"), "paper", r=4, ink=1, shadow=2)
+    p.rect(-236, -70, 472, 140, satin("#c9b385"), r=4, ink=1, shadow=2)
     thread(p, "M-236 4Q-120-6 0 0T236-3", 2.4)
 with s.sprite("hud_banner", 560, 84) as p:
     for inset in range(0, 200, 8):
