@@ -1,0 +1,116 @@
+#include "core/config/ConfigRows.h"
+#include "core/save/DataMgr.h"
+#include "engine/ui/Text.h"
+#include "game/flow/ChapterProgress.h"
+#include "game/flow/GameManager.h"
+#include "game/story/Window_Chat.h"
+#include "game/ui/WindowManager.h"
+#include "game/ui/Window_CW.h"
+#include "support/game/GameTest.h"
+
+namespace Quenby {
+namespace {
+
+class WindowsTest : public GameTest {
+protected:
+    void OpenTitle() {
+        Boot();
+        m_Pilot.WaitForTitle();
+        GameDataManager::GetMissionDatas(1);
+    }
+
+    static bool IsShown(WindowName name) {
+        const Ref<WindowBase> window = WindowManager::Instance().FindWindow(name);
+        return window && window->IsShown();
+    }
+
+    void ReadDialogue() {
+        for (int taps = 0; IsShown(WindowName::Window_Chat); ++taps) {
+            ASSERT_LT(taps, 50);
+            m_Pilot.Tap("Window_Chat");
+            m_Pilot.Wait(0.4f);
+        }
+    }
+
+    Action Note(const std::string& what) {
+        return Unowned([this, what] { m_Notes.push_back(what); });
+    }
+
+    List<std::string> m_Notes;
+};
+
+TEST_F(WindowsTest, EveryParagraphPlaysInTurnAndFinishesOnce) {
+    OpenTitle();
+    Window_Chat::StartChat("Talk_Pair", Unowned([this] {
+                               m_Notes.push_back("first");
+                               Window_Chat::StartChat("Talk_Short", Note("started by the first"));
+                           }),
+                           true);
+    m_Pilot.Step(5);
+    Window_Chat::StartChat("Talk_Empty", Note("empty"), true);
+    Window_Chat::SetFinishCallBack(Note("added"));
+    EXPECT_FALSE(Window_Chat::ChargeStartChat("Talk_Pair", true));
+    EXPECT_TRUE(m_Notes.empty());
+
+    ReadDialogue();
+    EXPECT_EQ(m_Notes, (List<std::string>{"first", "empty", "added", "started by the first"}));
+    EXPECT_TRUE(DataMgr::IsDo("WatchChatTalk_Pair"));
+    EXPECT_TRUE(DataMgr::IsDo("WatchChatTalk_Empty"));
+    EXPECT_FALSE(DataMgr::IsDo("WatchChatTalk_Short"));
+    EXPECT_FALSE(Window_Chat::isOpen());
+}
+
+TEST_F(WindowsTest, ReturningToTheTitleDropsDialogueUnwatched) {
+    OpenTitle();
+    Window_Chat::StartChat("Talk_Pair", Note("showing"), true);
+    Window_Chat::StartChat("Talk_Short", Note("waiting"), true);
+    m_Pilot.Step(5);
+    GameManager::Instance().BackToStart();
+    m_Pilot.Wait(1);
+    EXPECT_FALSE(IsShown(WindowName::Window_Chat));
+    EXPECT_FALSE(DataMgr::IsDo("WatchChatTalk_Pair"));
+
+    Window_Chat::StartChat("Talk_Short", Note("afresh"));
+    ReadDialogue();
+    EXPECT_EQ(m_Notes, List<std::string>{"afresh"});
+}
+
+TEST_F(WindowsTest, AQuestionThatReplacesClueCardsStaysOpenAndTheirActionsRun) {
+    OpenTitle();
+    ClueInfo clue;
+    clue.ID = "116";
+    Window_CW::OpenWindow()->ShowCWClueTip(clue, Note("one"));
+    Window_CW::OpenWindow()->ShowCWClueTip(clue, Note("two"));
+    m_Pilot.Wait(0.5f);
+    Window_CW::OpenWindow()->ShowBack(Note("yes"));
+    m_Pilot.Wait(1);
+    m_Pilot.PressButton("Window_CW.Btn_CWYes");
+    EXPECT_EQ(m_Notes, (List<std::string>{"one", "two", "yes"}));
+}
+
+TEST_F(WindowsTest, ReviewShowsEachUnlockingOnceAndOffersOnlyPassedChapters) {
+    BeginAtChapter(3);
+    OpenTitle();
+    m_Pilot.PressButton("Window_Start.Btn_ReviewWindow");
+    EXPECT_EQ(ChapterProgress::UnlockState(2), ChapterProgress::kUnlocked);
+    m_Pilot.Wait(3);
+    EXPECT_EQ(ChapterProgress::UnlockState(2), ChapterProgress::kUnlockShown);
+
+    const Ref<Text> summary = Player::Find("Window_Review/Summary").Get<Text>();
+    m_Pilot.Tap("Card1/Picture");
+    m_Pilot.Wait(1);
+    const std::string second = summary->GetText();
+    EXPECT_NE(second.find("Two of Everything"), std::string::npos);
+    m_Pilot.Tap("Card2/Picture");
+    EXPECT_EQ(summary->GetText(), second);
+    EXPECT_FALSE(Pilot::ButtonFor("Window_Review.Btn_ContinueGame"));
+}
+
+TEST_F(WindowsTest, AFailureWhileShowingTheLogoIsLogged) {
+    GameManager& game = GameManager::Instance();  // In a world without the built-in bundle.
+    Step();
+    EXPECT_TRUE(TakeError("LogoTransition")) << game.Label();
+}
+
+}  // namespace
+}  // namespace Quenby
