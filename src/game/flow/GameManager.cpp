@@ -17,6 +17,14 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Window_CW.h"
+#include "online/auth/Authentication_Flow.h"
+#include "online/cloud/CosMgr.h"
+#include "sdk/QSDK.h"
+#include "sdk/Platform.h"
+#include "sdk/ads/ShowAdManager.h"
+#include "sdk/analytics/TaskManager.h"
+#include "sdk/analytics/LevelManager.h"
+#include "sdk/rating/JumpManager.h"
 
 namespace Quenby {
 namespace {
@@ -30,7 +38,8 @@ void GameManager::Describe(Class<GameManager, Component>& c) { c.Field("isDebug"
 
 void GameManager::Awake() {
     CoreHooks::Get().gameManagerObject = [self = Ref(this)]() -> Object& { return self->GetObject(); };
-    ShowLogo();
+    CosMgr::Init(CosProjectName::other, Folders::Persistent() + "/quenby", CosRegionType::CN);
+    Authentication_Flow::Init({this, &GameManager::ShowLogo});
 }
 
 void GameManager::ShowLogo() {
@@ -42,7 +51,7 @@ void GameManager::ShowLogo() {
     });
 }
 
-void GameManager::InitSDK() {}
+void GameManager::InitSDK() { QSDK::Instance().Init(); }
 
 Routine GameManager::InitAssetBundle() {
     co_await AssetBundleManager::Instance().Init();
@@ -67,7 +76,10 @@ void GameManager::Init() {
     MissionManager::Instance().Init();
     SoundManager::Instance().Init();
     LanguageManager::Instance().Init();
+    TaskManager::Instance().Init();
+    LevelManager::Instance().Init();
     Window_Start::OpenWindow();
+    ShowAdManager::Instance().Init();
     Window_CW::OpenWindow()->Close();
     if (isDebug) DataMgr::SetGold(kDebugGold);
 }
@@ -89,6 +101,6 @@ void GameManager::GameTimeScale(float scale) {
     SoundManager::Instance().SetPitch(scale);
 }
 
-bool IsOverseasChannel() { return Tools::ChannelName() == "GooglePlay" || Tools::ChannelName() == "IOSHW"; }
+bool IsOverseasChannel() { return Platform::IsGooglePlay() || JumpManager::channel() == "IOSHW"; }
 
 }  // namespace Quenby

@@ -13,6 +13,7 @@
 #include "game/ui/WindowManager.h"
 #include "host/Host.h"
 #include "host/Settings.h"
+#include "sdk/rating/JumpManager.h"
 
 namespace Quenby {
 namespace {
@@ -42,7 +43,7 @@ Ref<Window_Notice> Window_Notice::OpenNoticePage(const std::string& desID) {
 
 void Window_Notice::ShowNotice(const std::string& desID) {
     TypeOut(m_NoticeText, ToLanguage(desID), m_PerWordSpeed);
-    m_TapTapBtn->GetObject().SetActive(false);
+    m_TapTapBtn->GetObject().SetActive(JumpManager::channel() == "TapTap");
     m_WeiboBtn->GetObject().SetActive(!MicroblogAddress().empty());
 }
 
@@ -51,14 +52,20 @@ void Window_Notice::Close() {
     WindowBase::Close();
 }
 
-void Window_Notice::Btn_DZ() { SoundManager::PlayBtnClick(); }
+void Window_Notice::Btn_DZ() {
+    SoundManager::PlayBtnClick();
+    JumpManager::Dz();
+}
 
 void Window_Notice::Btn_weibo() {
     SoundManager::PlayBtnClick();
     Host::Current().OpenUrl(MicroblogAddress());
 }
 
-void Window_Notice::Btn_TapTap() { SoundManager::PlayBtnClick(); }
+void Window_Notice::Btn_TapTap() {
+    SoundManager::PlayBtnClick();
+    JumpManager::MoreGame();
+}
 
 void Window_Notice::Btn_BackToStart() {
     SoundManager::PlayBtnClick();

@@ -16,7 +16,9 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Window_CW.h"
-#include "host/Host.h"
+#include "online/time/GetServerTime.h"
+#include "online/auth/Authentication_Flow.h"
+#include "sdk/ads/ShowAdManager.h"
 
 namespace Quenby {
 namespace {
@@ -135,7 +137,7 @@ Routine Window_Start::BlinkStartText() {
 }
 
 void Window_Start::Btn_Start() {
-    if (!Host::Current().IsInternetReachable() || !Tools::IsGetServerTime()) {
+    if (!GetServerTime::HaveNetWork() || !Tools::IsGetServerTime()) {
         Window_CW::OpenWindow()->ShowConFall();
     } else if (ChapterProgress::ReleasedCount() < DataMgr::NowChapter()) {
         UIRoot::Instance().ShowBlack(kNoticeFade, [] {
@@ -161,7 +163,7 @@ void Window_Start::AnimEffect(Action act) {
 
 void Window_Start::Btn_ReviewWindow() {
     SoundManager::PlayBtnClick();
-    if (!Host::Current().IsInternetReachable()) {
+    if (!GetServerTime::HaveNetWork()) {
         Window_CW::OpenWindow()->ShowConFall();
     } else if (Tools::IsGetServerTime()) {
         WindowManager::Instance().OpenWindow(WindowName::Window_Review);
@@ -177,6 +179,7 @@ void Window_Start::Btn_UnlockGif() { CountSecretTap(UnlockGifClickNum, *m_GifBtn
 void Window_Start::Btn_DeleteCurrentData() {
     SoundManager::PlayBtnClick();
     const auto erase = [this] {
+        ShowAdManager::Instance().ShowAd("DeleteData");
         GameDataManager::ClearMissionDatas(DataMgr::NowChapter());
         SkipGuide();
     };
@@ -189,6 +192,9 @@ void Window_Start::SkipGuide() {
 
 void Window_Start::Btn_Gif() { WindowManager::Instance().OpenWindow(WindowName::Window_GiftKey); }
 
-void Window_Start::Btn_AgeRemind() { SoundManager::PlayBtnClick(); }
+void Window_Start::Btn_AgeRemind() {
+    SoundManager::PlayBtnClick();
+    Authentication_Flow::OpenAgeTip("");
+}
 
 }  // namespace Quenby

@@ -12,6 +12,7 @@
 #include "game/ui/Typing.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowManager.h"
+#include "sdk/ads/AdManager.h"
 
 namespace Quenby {
 namespace {
@@ -155,6 +156,7 @@ void Window_Chat::Begin(const std::string& paragraphId, bool isSave) {
     m_NowIndex = 0;
     m_LastRole.clear();
     StartRoutine(ShowFirstLine());
+    AdManager::Instance().HideBannerAd();
 }
 
 Routine Window_Chat::ShowFirstLine() {

@@ -1,6 +1,7 @@
 #include "game/ui/RewardedVideo.h"
 
 #include "core/lib/Tools.h"
+#include "sdk/ads/AdManager.h"
 
 namespace Quenby {
 namespace {
@@ -14,7 +15,7 @@ void PlayRewardedVideo(Callback<bool> result) {
     const auto judge = [result, startTime](bool rewarded) {
         result(rewarded && Tools::GetServerTime() - startTime >= kShortestVideoSeconds);
     };
-    judge(false);
+    AdManager::Instance().ShowRewardAd(Unowned(judge), ADTYPE::A_Auto);
 }
 
 }  // namespace Quenby

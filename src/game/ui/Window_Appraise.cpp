@@ -8,6 +8,7 @@
 #include "game/hud/Window_Main.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Window_CW.h"
+#include "sdk/rating/JumpManager.h"
 
 namespace Quenby {
 namespace {
@@ -50,6 +51,7 @@ void Window_Appraise::Btn_confirm() {
 
     Close();
     if (m_Level >= kGoodRating) {
+        JumpManager::Dz();
         After(kThanksDelay, &Thank);
     } else {
         Thank();

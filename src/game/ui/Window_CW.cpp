@@ -11,6 +11,8 @@
 #include "game/hud/Window_Main.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/WindowManager.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/analytics/GameAnalysis.h"
 
 namespace Quenby {
 namespace {
@@ -152,10 +154,13 @@ void Window_CW::ShowADConfirm(int num) {
 }
 
 void Window_CW::ShowAd(int num) {
+    if (!AdManager::Instance().IsRewardAdOk(ADTYPE::A_Auto)) return OpenWindow()->ShowAdNotReady();
+
     const auto settle = [num](bool earned) {
         if (!earned) return OpenWindow()->ShowAdNotReady();
         OpenWindow()->ShowRewardGold(num);
         DataMgr::SetAdCount(DataMgr::AdCount() + 1);
+        GameAnalysis::VideoGetGold();
     };
     SoundManager::Instance().DisAbleSound();
     PlayRewardedVideo({this, settle});
