@@ -6,7 +6,7 @@
 #include "game/story/Window_Chat.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Window_CW.h"
-#include "support/game/GameTest.h"
+#include "support/GameTest.h"
 
 namespace Quenby {
 namespace {

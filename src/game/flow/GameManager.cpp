@@ -19,11 +19,11 @@
 #include "game/ui/Window_CW.h"
 #include "online/auth/Authentication_Flow.h"
 #include "online/cloud/CosMgr.h"
-#include "sdk/QSDK.h"
 #include "sdk/Platform.h"
+#include "sdk/QSDK.h"
 #include "sdk/ads/ShowAdManager.h"
-#include "sdk/analytics/TaskManager.h"
 #include "sdk/analytics/LevelManager.h"
+#include "sdk/analytics/TaskManager.h"
 #include "sdk/rating/JumpManager.h"
 
 namespace Quenby {

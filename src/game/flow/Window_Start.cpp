@@ -16,8 +16,8 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Window_CW.h"
-#include "online/time/GetServerTime.h"
 #include "online/auth/Authentication_Flow.h"
+#include "online/time/GetServerTime.h"
 #include "sdk/ads/ShowAdManager.h"
 
 namespace Quenby {
