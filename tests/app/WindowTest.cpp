@@ -1,0 +1,116 @@
+// The real window, on an X server of its own, worked by xdotool.
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/AllClasses.h"
+#include "app/MainLoop.h"
+#include "app/Options.h"
+#include "drive/Player.h"
+#include "engine/assets/Bundle.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "host/desktop/DesktopWindow.h"
+#include "support/Process.h"
+#include "support/WorldTest.h"
+
+namespace Quenby {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Asks twice a second, for as long as a busy machine could need.
+bool Eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 240; ++tries, std::this_thread::sleep_for(500ms)) {
+        if (condition()) return true;
+    }
+    return false;
+}
+
+class WindowTest : public WorldTest {
+protected:
+    void SetUp() override {
+        const auto display = [this] { return Files::Read(m_Folder / "display").value_or(""); };
+        ASSERT_TRUE(Eventually([&] { return display().ends_with('\n'); })) << "Xvfb did not start";
+        setenv("DISPLAY", (":" + display().substr(0, display().size() - 1)).c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+    }
+
+    static bool Resize(glm::ivec2 size) {
+        return RunCommand(fmt::format("xdotool search --name ^Quenby windowmove 0 0 windowsize {} {}", size.x, size.y))
+                   .status == 0;
+    }
+
+    static void Click(glm::ivec2 windowSize, Vec2 screenPoint) {
+        const Vec2 place = Letterbox::Fit(windowSize.x, windowSize.y).ToSurface(screenPoint);
+        RunCommand(fmt::format("xdotool mousemove {:.0f} {:.0f} sleep 0.1 click 1", place.x, windowSize.y - place.y));
+    }
+
+    BackgroundProcess m_Server{"Xvfb -displayfd 1 -noreset -screen 0 1400x1200x24 >" + m_Folder / "display"};
+};
+
+TEST_F(WindowTest, AClickOnTheCorridorsKeyReachesItAndNothingElseAtTwoWindowSizes) {
+    RegisterAllClasses();
+    for (const char* bundle : {"textures", "prefabs"}) {
+        OpenBundles::Add(Bundle::OpenFile(Options::ProgramFolder() + "/test-content/Linux/" + bundle));
+    }
+    DesktopWindow window("Quenby");
+    const auto runFor = [&](float seconds, const std::function<bool()>& isOver = [] { return false; }) {
+        const double end = Time::RealNow() + seconds;
+        RunMainLoop(window, [&] { return isOver() || Time::RealNow() > end; });
+    };
+
+    for (const glm::ivec2 size : {glm::ivec2(400, 1100), glm::ivec2(1300, 700)}) {
+        Object& room = FindResource<Template>("Corridor")->Instantiate();
+        Object& key = Player::Find("key");
+        ASSERT_TRUE(Resize(size));
+        runFor(1);
+        Click(size, key.ScreenCenter());
+        runFor(30, [&] { return !key.ActiveSelf(); });
+        for (const Ref<Object>& layer : room.Children()) EXPECT_EQ(layer->ActiveSelf(), layer != &key) << layer->Name();
+        room.DestroyNow();
+    }
+}
+
+/// The shipped game in a process of its own, known by what it saves.
+class GameWindowTest : public WindowTest {
+protected:
+    static constexpr glm::ivec2 kSize{540, 960};
+
+    std::string Command(std::string_view program, std::string_view profile) const {
+        return fmt::format("{}/{} --data-dir {}", Options::ProgramFolder(), program, m_Folder / profile);
+    }
+
+    bool HasSaved(std::string_view key) const {
+        const auto archive = Files::Read(m_Folder / "game/files/quenby/data/Mission1");
+        return archive && Crypto::FromBase64(*archive).find(fmt::format("\"{}\"", key)) != std::string::npos;
+    }
+
+    /// Keeps clicking there, as someone would who reads nothing, until the key is saved.
+    bool ClickUntilSaved(const std::vector<Vec2>& screenPoints, std::string_view key) {
+        return Eventually([&] {
+            for (const Vec2 point : screenPoints) Click(kSize, point);
+            return HasSaved(key);
+        });
+    }
+};
+
+TEST_F(GameWindowTest, StartsOfflineRefusesASecondGameAndClosesCleanly) {
+    BackgroundProcess game(Command("quenby", "game"));
+    ASSERT_TRUE(Eventually([] { return Resize(kSize); }));
+    EXPECT_TRUE(ClickUntilSaved({{320, 400}}, "First_M1"));
+
+    const CommandResult second = RunCommand(Command("quenby", "game"));
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.output.find(m_Folder / "game"), std::string::npos) << second.output;
+
+    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_EQ(Files::Read(m_Folder / "game/logs/game.log").value().find("error: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Quenby

@@ -1,0 +1,45 @@
+#include "support/Process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+#include "engine/base/Error.h"
+
+namespace Quenby {
+namespace {
+
+int ExitStatus(int waited) { return WIFEXITED(waited) ? WEXITSTATUS(waited) : -1; }
+
+}  // namespace
+
+CommandResult RunCommand(const std::string& command) {
+    std::FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
+    if (!pipe) Fail("Cannot run {}", command);
+    CommandResult result;
+    for (int c = 0; (c = std::fgetc(pipe)) != EOF;) result.output += static_cast<char>(c);
+    result.status = ExitStatus(pclose(pipe));
+    return result;
+}
+
+BackgroundProcess::BackgroundProcess(const std::string& command) {
+    const std::string line = "exec " + command;
+    const char* argv[] = {"sh", "-c", line.c_str(), nullptr};
+    if (posix_spawn(&m_Id, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        Fail("Cannot start {}", command);
+    }
+}
+
+int BackgroundProcess::Stop() {
+    if (m_Id == 0) return -1;
+    int waited = 0;
+    kill(m_Id, SIGTERM);
+    waitpid(std::exchange(m_Id, 0), &waited, 0);
+    return ExitStatus(waited);
+}
+
+}  // namespace Quenby
