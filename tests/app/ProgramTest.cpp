@@ -36,8 +36,9 @@ TEST_F(ProgramTest, WithoutADisplayTheGameSaysSo) {
 }
 
 TEST_F(ProgramTest, BadSettingsAndMissingContentAreNamed) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{\"developerMode\": ", "not valid JSON"}, {"{\"develperMode\": true}", "develperMode"}, {"{\"host\": 3}", "host"}};
+    const std::pair<const char*, const char*> cases[] = {{"{\"developerMode\": ", "not valid JSON"},
+                                                         {"{\"develperMode\": true}", "develperMode"},
+                                                         {"{\"host\": 3}", "host"}};
     for (const auto& [settings, about] : cases) {
         Files::Write(m_Folder / "settings.json", settings);
         ExpectOneSentence(Drive("", "--config settings.json"), about);
@@ -51,7 +52,8 @@ TEST_F(ProgramTest, TheDriverFailsOnWhatCannotBeTappedAndSaysWhere) {
 
 TEST_F(ProgramTest, TheSameSeedAndScriptGiveTheSamePicture) {
     for (const std::string run : {"one", "two"}) {
-        const CommandResult result = Drive("start\nmonkey 60\nshot " + run + ".png\n", "--seed 9 " + m_TestContent, run);
+        const CommandResult result =
+            Drive("start\nmonkey 60\nshot " + run + ".png\n", "--seed 9 " + m_TestContent, run);
         ASSERT_EQ(result.status, 0) << result.output;
     }
     EXPECT_TRUE(Files::Read(m_Folder / "one.png").value() == Files::Read(m_Folder / "two.png").value());

@@ -59,7 +59,8 @@ TEST_F(WindowTest, AClickOnTheCorridorsKeyReachesItAndNothingElseAtTwoWindowSize
         OpenBundles::Add(Bundle::OpenFile(Options::ProgramFolder() + "/test-content/Linux/" + bundle));
     }
     DesktopWindow window("Quenby");
-    const auto runFor = [&](float seconds, const std::function<bool()>& isOver = [] { return false; }) {
+    const auto runFor = [&](
+                            float seconds, const std::function<bool()>& isOver = [] { return false; }) {
         const double end = Time::RealNow() + seconds;
         RunMainLoop(window, [&] { return isOver() || Time::RealNow() > end; });
     };

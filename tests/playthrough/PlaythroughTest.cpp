@@ -12,6 +12,7 @@
 #include "game/flow/Window_Notice.h"
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
+#include "game/scene/GameBase.h"
 #include "support/GameTest.h"
 
 namespace Quenby {

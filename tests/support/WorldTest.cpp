@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "engine/base/Error.h"
@@ -20,7 +21,8 @@ LogWatch::LogWatch()
       }) {}
 
 LogWatch::~LogWatch() {
-    for (const std::string& error : m_Errors) ADD_FAILURE() << "Unexpected error in the log: " << error;
+    for (const std::string& error : std::set(m_Errors.begin(), m_Errors.end()))
+        ADD_FAILURE() << "Unexpected error in the log: " << error;
 }
 
 bool LogWatch::TakeError(std::string_view text) {
