@@ -1,5 +1,6 @@
 #include "core/config/ConfigRows.h"
 #include "core/save/DataMgr.h"
+#include "engine/assets/Bundle.h"
 #include "engine/ui/Text.h"
 #include "game/flow/ChapterProgress.h"
 #include "game/flow/GameManager.h"
@@ -107,9 +108,10 @@ TEST_F(WindowsTest, ReviewShowsEachUnlockingOnceAndOffersOnlyPassedChapters) {
 }
 
 TEST_F(WindowsTest, AFailureWhileShowingTheLogoIsLogged) {
-    GameManager& game = GameManager::Instance();  // In a world without the built-in bundle.
-    Step();
-    EXPECT_TRUE(TakeError("LogoTransition")) << game.Label();
+    OpenTitle();
+    OpenBundles::Remove(*OpenBundles::Find(kBuiltinBundle));
+    EXPECT_NO_THROW(GameManager::Instance().ShowLogo());
+    EXPECT_TRUE(TakeError("the logo's template is missing"));
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ void LogoTransition::Describe(Class<LogoTransition, Component>& c) {
 
 void LogoTransition::ShowLogo(Action onAnimationEnd, Shared<Sprite> logoSpr, bool tapTapShow) {
     PerWorld<LogoStatics>().OnAnimationEnd = std::move(onAnimationEnd);
-    const Ref<LogoTransition> screen =
-        LoadBuiltin<Template>("LogoTransition/Prefabs/LogoTransition")->Instantiate().Get<LogoTransition>();
+    const Shared<Template> prefab = LoadBuiltin<Template>("LogoTransition/Prefabs/LogoTransition");
+    if (!prefab) Fail("the logo's template is missing");
+    const Ref<LogoTransition> screen = prefab->Instantiate().Get<LogoTransition>();
     screen->logoSpr = std::move(logoSpr);
     screen->TapTapShow = tapTapShow;
 }
