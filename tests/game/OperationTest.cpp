@@ -146,6 +146,7 @@ TEST_F(OperationTest, StepsTakeTheirItemsInAnyOrderAndReopeningUndoesNoLaterProg
 
 TEST_F(OperationTest, ADrawingPaysOnceEvenIfTheGameIsQuitDuringItsChat) {
     const std::string drawing = R"(thing:
+  size: [200, 160]
   Image: {sprite: test_patch, material: Rubbing}
   UIDETB: {OperationName: Op, DrawType: Draw, SelectItem: {ItemName: Test_Cloth}, GetItemNames: Test_Coin, EndChat: Test_After})";
     Object& thing = Place(drawing);

@@ -34,6 +34,15 @@ bool IsBoundTo(const BoundCall& call, std::string_view wanted) {
     return false;
 }
 
+List<Ref<Button>> ActiveButtonsFor(std::string_view call) {
+    List<Ref<Button>> buttons = Object::SceneRoot().GetAllInChildren<Button>(false);
+    std::erase_if(buttons, [call](const Ref<Button>& button) {
+        const auto isWanted = [call](const BoundCall& bound) { return IsBoundTo(bound, call); };
+        return std::ranges::none_of(button->onClick.BoundCalls(), isWanted);
+    });
+    return buttons;
+}
+
 bool IsShowing(WindowName name) {
     const Ref<WindowBase> window = WindowManager::Instance().FindWindow(name);
     return window && window->GetObject().ActiveInHierarchy();
@@ -69,12 +78,8 @@ std::string Pilot::Room() {
 }
 
 Ref<Object> Pilot::ButtonFor(std::string_view call) {
-    for (const Ref<Button>& button : Object::SceneRoot().GetAllInChildren<Button>(false)) {
-        const auto isWanted = [call](const BoundCall& bound) { return IsBoundTo(bound, call); };
-        if (std::ranges::any_of(button->onClick.BoundCalls(), isWanted) && button->CanBePressed() &&
-            CanTap(button->GetObject())) {
-            return button->GetObject();
-        }
+    for (const Ref<Button>& button : ActiveButtonsFor(call)) {
+        if (button->CanBePressed() && CanTap(button->GetObject())) return button->GetObject();
     }
     return {};
 }
@@ -93,7 +98,11 @@ bool Pilot::TapIfThere(std::string_view call) {
 
 void Pilot::PressButton(std::string_view call) {
     for (float waited = 0; !TapIfThere(call); waited += kGlanceTime) {
-        if (waited > kShortPatience) Fail("no button for {} can be tapped", call);
+        if (waited > kShortPatience) {
+            for (const Ref<Button>& button : ActiveButtonsFor(call))
+                PointOn(button->GetObject());  // says what covers it
+            Fail("no button for {} can be pressed", call);
+        }
         Step(kGlanceFrames);
     }
 }

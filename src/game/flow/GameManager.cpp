@@ -94,6 +94,8 @@ void GameManager::BackToStart() {
     UIRoot::Instance().CloseLimit();
     Window_Start::OpenWindow();
     MissionManager::Instance().ClearAll();
+    // A change of room that was under way has ended with its chapter, and will not lift the cover itself.
+    if (UIRoot::Instance().m_Transition->Enabled()) UIRoot::Instance().HideBlack(1);
 }
 
 void GameManager::GameTimeScale(float scale) {

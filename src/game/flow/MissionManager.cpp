@@ -119,7 +119,8 @@ void MissionManager::CloseMissionNow(bool isclearphone) {
     if (m_MissionNow) {
         m_MissionNow->Close();
         m_MissionDic.Remove(m_MissionNow->m_MissionName);
-        m_MissionNow->GetObject().Destroy();
+        // Not at the end of the frame: a delayed call of the chapter that fell due before then would still run.
+        m_MissionNow->GetObject().DestroyNow();
     }
     PopMgr::Instance().ClearAll();
     if (isclearphone) PhoneLink::Get().CloseClearPhoneNow();
