@@ -33,6 +33,7 @@ public:
 
     /// `afterFrame` runs after every frame.
     explicit Player(std::function<void()> afterFrame = {}) : m_AfterFrame(std::move(afterFrame)) {}
+    virtual ~Player() = default;
 
     // Time.
 

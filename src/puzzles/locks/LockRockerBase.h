@@ -45,6 +45,8 @@ public:
     /// From cell to cell.
     int m_OffsetDis = 100;
     int m_NowRowIndex = 1, m_NowColIndex = 1;
+    /// Where it started.
+    int m_DefaultRowIndex = 0, m_DefaultColIndex = 0;
     Ref<Image> m_Trigger;
 
 protected:
@@ -57,7 +59,6 @@ private:
     /// The least drag that counts as a step.
     float m_MinMoveDis = 0;
     float m_MoveSpeed = 0;
-    int m_DefaultRowIndex = 0, m_DefaultColIndex = 0;
     Vec2 m_DefaultPos{0};
     /// Where its cell is.
     Vec2 m_RegionPos{0};

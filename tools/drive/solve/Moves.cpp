@@ -1,5 +1,6 @@
 #include "drive/solve/Moves.h"
 
+#include "drive/Pilot.h"
 #include "engine/ui/Button.h"
 #include "game/ui/UIRoot.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr float kPatience = 10;
 constexpr int kMostTaps = 1000;
+/// A shorter way needs a detour, or it would count as a tap.
+constexpr float kLeastDrag = 15;
 
 }  // namespace
 
@@ -39,8 +42,20 @@ void TapUntilOpen(Player& player, const LockBase& lock, const std::function<int(
 void DragBy(Player& player, const LockBase& lock, Object& piece, Vec2 way) {
     if (!AwaitReach(player, lock, piece)) return;
     const Vec2 from = Player::PointOn(piece);
-    player.Drag(from, from + piece.Parent()->LocalToWorld().Direction(way));
+    const Vec2 to = from + piece.Parent()->LocalToWorld().Direction(way);
+    if (glm::distance(from, to) >= kLeastDrag) return player.Drag(from, to);
+    player.DragAlong({from, from + Vec2(kLeastDrag, 0), to}, 2);
 }
+
+void PressBound(Player& player, const LockBase& lock, std::string_view method) {
+    const auto isWanted = [method](const BoundCall& call) { return call.method->name == method; };
+    for (const Ref<Button>& button : lock.GetObject().GetAllInChildren<Button>(false)) {
+        if (std::ranges::any_of(button->onClick.BoundCalls(), isWanted)) return TapOn(player, lock, button->GetObject());
+    }
+    Fail("{} has no button for {}", lock.Label(), method);
+}
+
+void SelectItem(Player& player, const std::string& item) { dynamic_cast<Pilot&>(player).Select(item); }
 
 void AwaitTouch(Player& player) {
     const UIRoot& root = UIRoot::Instance();

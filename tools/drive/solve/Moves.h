@@ -19,6 +19,10 @@ void TapTrigger(Player& player, const LockBase& lock, int index);
 void TapUntilOpen(Player& player, const LockBase& lock, const std::function<int()>& choose);
 /// Drags the piece by `way`, measured in its parent's space.
 void DragBy(Player& player, const LockBase& lock, Object& piece, Vec2 way);
+/// Taps the button below the lock that its template binds to that method.
+void PressBound(Player& player, const LockBase& lock, std::string_view method);
+/// Selects an item in the bag. The player must be a Pilot.
+void SelectItem(Player& player, const std::string& item);
 /// Waits until neither touch blocker is up.
 void AwaitTouch(Player& player);
 

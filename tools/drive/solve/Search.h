@@ -8,11 +8,11 @@
 
 namespace Quenby {
 
-/// The fewest moves from `start` to a state that `isGoal` accepts; raises an Error when there is no way.
+/// The fewest moves from `start` to a state that `isGoal` accepts; none when there is no way.
 /// It is always at least one move, because locks judge moves and not states.
 /// `expand(state, offer)` calls `offer(move, nextState)` for every move that can be made. States need `<`.
 template <class Move, class State, class Expand, class IsGoal>
-std::vector<Move> ShortestWay(const State& start, Expand expand, IsGoal isGoal) {
+std::vector<Move> FindWay(const State& start, Expand expand, IsGoal isGoal) {
     struct Node {
         const State* state;
         std::size_t parent;
@@ -31,7 +31,15 @@ std::vector<Move> ShortestWay(const State& start, Expand expand, IsGoal isGoal) 
         std::ranges::reverse(way);
         return way;
     }
-    Fail("none of the {} states that can be reached from here is the answer", nodes.size());
+    return {};
+}
+
+/// The same, but it raises an Error when there is no way.
+template <class Move, class State, class Expand, class IsGoal>
+std::vector<Move> ShortestWay(const State& start, Expand expand, IsGoal isGoal) {
+    std::vector<Move> way = FindWay<Move>(start, expand, isGoal);
+    if (way.empty()) Fail("no moves lead from here to the answer");
+    return way;
 }
 
 }  // namespace Quenby

@@ -1,6 +1,8 @@
 #include "drive/solve/Moves.h"
 #include "drive/solve/Solver.h"
+#include "puzzles/locks/LockColorBox.h"
 #include "puzzles/locks/LockRotateBase.h"
+#include "puzzles/locks/LockRoundBox.h"
 
 namespace Quenby {
 namespace {
@@ -21,11 +23,40 @@ void SolveWithEnter(Player& player, LockRorateWithEnter& lock) {
     TapUntilOpen(player, lock, [&] { return lock.IsRight() ? lock.m_Triggers.Count() - 1 : FirstWrongWheel(lock); });
 }
 
+void SolveColorBox(Player& player, LockColorBox& lock) {
+    TapUntilOpen(player, lock, [&] {
+        for (int column = 0; column < lock.m_Col; ++column) {
+            if (lock.m_ColorIndex[column] != lock.m_Key[column].a) return column;
+            if (lock.m_ColorIndex[column + lock.m_Col] != lock.m_Key[column].b) return column + lock.m_Col;
+        }
+        return 0;
+    });
+}
+
+void SolveRoundBox(Player& player, LockRoundBox& lock) {
+    const auto tapBars = [&](bool thoseThatAreIn) {
+        for (int bar = 0; bar < lock.DeepIndex.Count(); ++bar) {
+            const bool isIn = lock.DeepIndex[bar] != 0;
+            if (isIn == thoseThatAreIn) TapOn(player, lock, lock.m_IronBarsTrigger[bar]->GetObject());
+        }
+    };
+    tapBars(true);
+    for (int ring = 0; ring < lock.CirInfos.Count(); ++ring) {
+        const auto admits = [&](int point) { return lock.CirInfos[ring].Admits(point, lock.m_MyKey[ring]); };
+        for (int turns = 0; turns < lock.m_MaxKey && !std::ranges::all_of(lock.m_IronBarsPoint, admits); ++turns) {
+            TapTrigger(player, lock, ring);
+        }
+    }
+    tapBars(false);
+}
+
 }  // namespace
 
 void AddWheelSolvers() {
     Solvers::Add(SolveWheels);
     Solvers::Add(SolveWithEnter);
+    Solvers::Add(SolveColorBox);
+    Solvers::Add(SolveRoundBox);
 }
 
 }  // namespace Quenby
