@@ -79,7 +79,8 @@ void SolveRocker(Player& player, LockRockerBase& lock) {
     const auto expand = [&](const State& state, auto offer) {
         for (const Vec2 way : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
             State next{state.row - static_cast<int>(way.y), state.column + static_cast<int>(way.x), state.entry};
-            if (next.row < 0 || next.row >= knob.m_RowCount || next.column < 0 || next.column >= knob.m_ColCount) continue;
+            if (next.row < 0 || next.row >= knob.m_RowCount || next.column < 0 || next.column >= knob.m_ColCount)
+                continue;
             next.entry += std::to_string(knob.SymbolAt(next.row, next.column));
             if (!lock.m_Key.starts_with(next.entry)) {
                 // Of a wrong entry only the length matters.

@@ -50,7 +50,8 @@ void DragBy(Player& player, const LockBase& lock, Object& piece, Vec2 way) {
 void PressBound(Player& player, const LockBase& lock, std::string_view method) {
     const auto isWanted = [method](const BoundCall& call) { return call.method->name == method; };
     for (const Ref<Button>& button : lock.GetObject().GetAllInChildren<Button>(false)) {
-        if (std::ranges::any_of(button->onClick.BoundCalls(), isWanted)) return TapOn(player, lock, button->GetObject());
+        if (std::ranges::any_of(button->onClick.BoundCalls(), isWanted))
+            return TapOn(player, lock, button->GetObject());
     }
     Fail("{} has no button for {}", lock.Label(), method);
 }

@@ -15,6 +15,8 @@ auto& Table() {
 void AddAllSolvers() {
     AddWheelSolvers();
     AddM1Solvers();
+    AddCodeSolvers();
+    AddBoardSolvers();
 }
 
 }  // namespace

@@ -27,5 +27,7 @@ private:
 // Each adds the solvers of one folder; Solve calls them on first use.
 void AddWheelSolvers();
 void AddM1Solvers();
+void AddCodeSolvers();
+void AddBoardSolvers();
 
 }  // namespace Quenby
