@@ -398,6 +398,19 @@ TEST_F(LockTest, QuittingNeverLosesABrick) {
     m_Pilot.Solve(Show("SetWoodBrickOp"));
 }
 
+TEST_F(LockTest, AnOperationThatAQuitCutShortIsCompletedLater) {
+    for (const auto& [name, key] : {std::pair{"LockTextKai", "Test_KaiDoor"},
+                                    {"LockPhone", "Test_PadDoor"},
+                                    {"LockEscape", "Test_Stairs"},
+                                    {"LockPipe", "Test_Water"}}) {
+        Open(name).LockOpen();
+        ASSERT_TRUE(StepUntil([&] { return m_Payments == 1; }));
+        ASSERT_FALSE(DataMgr::IsDo(key)) << name;
+        Open(name);
+        EXPECT_TRUE(DataMgr::IsDo(key)) << name;
+    }
+}
+
 TEST_F(LockTest, SchoolBagHandsItsCodeToTheChapter) {
     m_Prepare = GiveCodeHolder;
     const List<int> code = Open("LockSchoolBag").Get<CodeHolder>()->m_SchoolBagKey;

@@ -1,7 +1,7 @@
 #include "chapters/shared/CodePad.h"
 
-#include "chapters/shared/LinkedOperations.h"
 #include "core/localization/LanguageManager.h"
+#include "game/operations/LinkedOperations.h"
 
 namespace Quenby {
 namespace {

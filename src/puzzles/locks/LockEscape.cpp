@@ -4,6 +4,7 @@
 #include "core/audio/SoundManager.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/operations/LinkedOperations.h"
 #include "game/scene/PopMgr.h"
 #include "puzzles/locks/LockParts.h"
 
@@ -57,6 +58,7 @@ void LockEscape::OpenInit() {
     MakeTiles();
     LightTiles();
     LockBase::OpenInit();
+    if (!m_Operations.empty()) ResumeLinked(*this, {m_Operations.front()});
 }
 
 void LockEscape::MakeTiles() {

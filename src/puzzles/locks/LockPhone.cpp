@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/hud/Window_Main.h"
+#include "game/operations/LinkedOperations.h"
 
 namespace Quenby {
 
@@ -26,6 +27,11 @@ void LockPhone::CloseInit() {
         WireTrigger(m_Triggers[digit], {this, [this, digit] { Btn_TriggerClick(digit); }});
     }
     WireTrigger(m_Triggers.back(), {this, &LockPhone::PasswordBackSpace});
+}
+
+void LockPhone::OpenInit() {
+    LockBase::OpenInit();
+    ResumeLinked(*this, m_OpenOps);
 }
 
 void LockPhone::Btn_TriggerClick(int digit) {

@@ -36,6 +36,7 @@ public:
 
 protected:
     void CloseInit() override;
+    void OpenInit() override;
     void PlayOpening() override;
 
 private:

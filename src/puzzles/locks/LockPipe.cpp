@@ -3,6 +3,7 @@
 #include "core/audio/SoundManager.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tweens.h"
+#include "game/operations/LinkedOperations.h"
 #include "puzzles/locks/LockParts.h"
 
 namespace Quenby {
@@ -50,6 +51,7 @@ void LockPipe::OpenInit() {
     for (int piece = 0; piece < turns.Count(); ++piece) TurnAtOnce(piece, turns[piece]);
     ShowWater();
     LockBase::OpenInit();
+    ResumeLinked(*this, PrepareOperations());
 }
 
 void LockPipe::TurnAtOnce(int piece, int quarterTurns) {
@@ -107,17 +109,18 @@ void LockPipe::PlayOpening() {
     After(kTurnTime, &LockPipe::ShowWater);
     After(kRewardDelay, [this] {
         GiveRewards();
-        CompleteOperations();
+        for (const auto& operation : PrepareOperations()) operation->DoCompleteTween();
     });
 }
 
-void LockPipe::CompleteOperations() {
-    const Ref<OperationBase> first = m_Operations.empty() ? nullptr : m_Operations.front();
-    if (IsSetAndDone(m_Pre)) {
-        if (first) first->m_EndChat.clear();
-        m_PoolOp->DoCompleteTween();
-    }
-    if (first) first->DoCompleteTween();
+Operations LockPipe::PrepareOperations() {
+    Operations operations;
+    const bool fillsPool = IsSetAndDone(m_Pre);
+    if (fillsPool) operations.push_back(m_PoolOp);
+    if (m_Operations.empty()) return operations;
+    if (fillsPool) m_Operations.front()->m_EndChat.clear();
+    operations.push_back(m_Operations.front());
+    return operations;
 }
 
 }  // namespace Quenby

@@ -43,7 +43,8 @@ private:
     void MakePieces();
     void TurnAtOnce(int piece, int quarterTurns);
     void ShowWater();
-    void CompleteOperations();
+    /// Those that the opening completes, in order.
+    List<Ref<OperationBase>> PrepareOperations();
 };
 
 }  // namespace Quenby

@@ -1,6 +1,7 @@
 #include "puzzles/locks/LockTextBase.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/operations/LinkedOperations.h"
 
 namespace Quenby {
 namespace {
@@ -53,6 +54,11 @@ void M1_LockBox::PlayOpening() {
 
 void LockTextKai::Describe(Class<LockTextKai, LockTextBase>& c) {
     c.Field("m_CompleteOperation", &LockTextKai::m_CompleteOperation);
+}
+
+void LockTextKai::OpenInit() {
+    LockTextBase::OpenInit();
+    ResumeLinked(*this, m_CompleteOperation);
 }
 
 void LockTextKai::OnRight() {

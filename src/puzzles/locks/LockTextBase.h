@@ -57,6 +57,7 @@ public:
     List<Ref<OperationBase>> m_CompleteOperation;
 
 protected:
+    void OpenInit() override;
     void OnRight() override;
     void PlayOpening() override;
 };

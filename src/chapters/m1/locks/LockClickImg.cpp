@@ -1,8 +1,8 @@
 #include "chapters/m1/locks/LockClickImg.h"
 
-#include "chapters/shared/LinkedOperations.h"
 #include "core/audio/SoundManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/operations/LinkedOperations.h"
 #include "puzzles/locks/LockParts.h"
 
 namespace Quenby {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/shared/LinkedOperations.h"
+#include "game/operations/LinkedOperations.h"
 #include "puzzles/locks/LockBase.h"
 
 namespace Quenby {

@@ -2,7 +2,7 @@
 
 #include "chapters/m1/effects/GroundFloorEffects.h"
 #include "chapters/m1/operations/GroundFloorPops.h"
-#include "chapters/shared/LinkedOperations.h"
+#include "game/operations/LinkedOperations.h"
 
 namespace Quenby {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/shared/LinkedOperations.h"
+#include "game/operations/LinkedOperations.h"
 #include "game/scene/PanelBase.h"
 
 namespace Quenby {

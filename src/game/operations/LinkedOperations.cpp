@@ -1,4 +1,4 @@
-#include "chapters/shared/LinkedOperations.h"
+#include "game/operations/LinkedOperations.h"
 
 #include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
