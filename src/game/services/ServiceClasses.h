@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quenby {
+
+void RegisterServiceWindowClasses();
+
+}  // namespace Quenby
