@@ -3,6 +3,7 @@
 #include "game/flow/FlowClasses.h"
 #include "game/hud/HudClasses.h"
 #include "game/scene/SceneClasses.h"
+#include "game/services/ServiceClasses.h"
 
 namespace Quenby {
 
@@ -10,6 +11,7 @@ void RegisterGameClasses() {
     RegisterFlowClasses();
     RegisterSceneClasses();
     RegisterHudClasses();
+    RegisterServiceWindowClasses();
 }
 
 }  // namespace Quenby

@@ -46,7 +46,8 @@ void Pop_Rate::Start() {
 }
 
 void Pop_Rate::ShowStars() {
-    for (int star = 0; star < m_StarImgs.Count(); ++star) m_StarImgs[star]->SetColor(star < rateVal ? m_color2 : m_color1);
+    for (int star = 0; star < m_StarImgs.Count(); ++star)
+        m_StarImgs[star]->SetColor(star < rateVal ? m_color2 : m_color1);
 }
 
 void Pop_Rate::ShowTexts() {
@@ -55,9 +56,7 @@ void Pop_Rate::ShowTexts() {
             m_Title->SetText("為我們評分");
             m_Info->SetText("您的鼓勵,是我們無限的動力~");
             [[fallthrough]];
-        case SystemLanguage::ChineseSimplified:
-            m_RateText->SetText("提交");
-            break;
+        case SystemLanguage::ChineseSimplified: m_RateText->SetText("提交"); break;
         default:
             m_Title->SetText("Rate us");
             m_Info->SetText("Tap a star to rate ~");
