@@ -319,7 +319,7 @@ def prop(build=None, casts=True):
         return functools.partial(prop, casts=casts)
 
     @functools.wraps(build)
-    def place(on, a=0, b=0, *arguments, turn=0, y=0, scale=1, **options):
+    def place(on, /, a=0, b=0, *arguments, turn=0, y=0, scale=1, **options):
         model = on._mount(a, b, turn, y, scale)
         model.casts = casts and not (isinstance(on, Face) and abs(on.normal[1]) < .99 and model.origin[1] > .3)
         build(model, *arguments, **options)
