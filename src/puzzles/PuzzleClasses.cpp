@@ -1,9 +1,13 @@
 #include "puzzles/PuzzleClasses.h"
 
 #include "puzzles/locks/LockClasses.h"
+#include "puzzles/minigames/MiniGameClasses.h"
 
 namespace Quenby {
 
-void RegisterPuzzleClasses() { RegisterLockClasses(); }
+void RegisterPuzzleClasses() {
+    RegisterLockClasses();
+    RegisterMiniGameClasses();
+}
 
 }  // namespace Quenby

@@ -2,6 +2,7 @@
 
 #include "core/audio/SoundManager.h"
 #include "engine/tween/Tweens.h"
+#include "puzzles/locks/LockParts.h"
 
 namespace Quenby {
 namespace {
@@ -64,9 +65,7 @@ void PuzzleGame1::Btn_TriggerClick(int tile) {
         std::swap(m_MyKey[from], m_MyKey[Shape().IndexOf(cell + step)]);
     }
 
-    std::string entries;
-    for (const int entry : m_MyKey) entries += fmt::format("{},", entry);
-    LogInfo("   {}", entries);
+    LogInfo("   {}", LogText(m_MyKey));
     CheckVictory();
 }
 
