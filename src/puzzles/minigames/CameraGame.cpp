@@ -3,7 +3,6 @@
 #include "core/audio/SoundManager.h"
 #include "core/lib/EngineExtensions.h"
 #include "game/ui/OwnMaterial.h"
-#include "puzzles/minigames/Common.h"
 
 namespace Quenby {
 namespace {

@@ -65,7 +65,9 @@ public:
     void OnEndDrag(const PointerEvent& event) override { m_Game->CheckVictory(); }
 
     /// Takes x from the range t1 to t2 into the range s1 to s2.
-    static float remap(float x, float t1, float t2, float s1, float s2) { return (x - t1) / (t2 - t1) * (s2 - s1) + s1; }
+    static float remap(float x, float t1, float t2, float s1, float s2) {
+        return (x - t1) / (t2 - t1) * (s2 - s1) + s1;
+    }
 
     /// The game around it, unless the template names one.
     Ref<CameraGame> m_Game;

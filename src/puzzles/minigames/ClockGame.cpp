@@ -1,7 +1,5 @@
 #include "puzzles/minigames/ClockGame.h"
 
-#include "puzzles/minigames/Common.h"
-
 namespace Quenby {
 namespace {
 

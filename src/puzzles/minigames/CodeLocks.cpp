@@ -185,7 +185,7 @@ void LockMusicBox::Btn_TriggerConfirm() {
     }
 }
 
-void LockMusicBox::PlayOpening() { StartChatIfSet(m_EndChatID, {this, &LockMusicBox::GiveRewards}); }
+void LockMusicBox::PlayOpening() { AfterChat(m_EndChatID, {this, &LockMusicBox::GiveRewards}); }
 
 void LockMusicBox::Btn_ReStart() {
     SoundManager::PlayBtnClick();

@@ -15,7 +15,7 @@ inline Object& Spawn(const Ref<Object>& model, const Ref<Object>& container) {
 }
 
 /// Plays the paragraph, if one is named, and then runs `then`.
-inline void StartChatIfSet(const std::string& paragraphId, Action then = {}) {
+inline void AfterChat(const std::string& paragraphId, Action then) {
     paragraphId.empty() ? then() : GameBase::StartChat(paragraphId, std::move(then));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/time/Time.h"
 #include "game/ui/OwnMaterial.h"
-#include "puzzles/minigames/Common.h"
 
 namespace Quenby {
 

@@ -23,7 +23,9 @@ float DragFigure::AngleTowards(Vec2 direction) const {
     return glm::clamp(bearing(direction) - bearing(m_StandardAxis), MinRotateLimit, MaxRotateLimit);
 }
 
-void DragFigure::OnDrag(const PointerEvent& event) { m_trans->SetAngle(AngleTowards(PointerInParent(event) - m_Origin)); }
+void DragFigure::OnDrag(const PointerEvent& event) {
+    m_trans->SetAngle(AngleTowards(PointerInParent(event) - m_Origin));
+}
 
 float DragFigure::Result() const {
     LogInfo("这个肢体是 {}", GetObject().Angle());

@@ -1,7 +1,6 @@
 #include "puzzles/minigames/GridGame1.h"
 
 #include "core/audio/SoundManager.h"
-#include "puzzles/minigames/Common.h"
 
 namespace Quenby {
 namespace {

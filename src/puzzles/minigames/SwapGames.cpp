@@ -82,7 +82,7 @@ void ShadowGame1::PlayOpening() {
     SetCanUITouch(false);
     const Action afterClip{this, [this] {
                                SetCanUITouch(true);
-                               StartChatIfSet(m_EndChat, {this, &ShadowGame1::GiveRewards});
+                               AfterChat(m_EndChat, {this, &ShadowGame1::GiveRewards});
                            }};
     m_Anim ? m_Anim->PlayAnim(afterClip) : afterClip();
 }

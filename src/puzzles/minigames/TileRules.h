@@ -25,7 +25,8 @@ inline constexpr int kEmpty = -1;
 
 /// The side (as in kSideSteps) to which the tile in that cell slides: the first that has an empty cell.
 /// With one empty cell every slide can be taken back, so a start that was shuffled by slides keeps its answer. Of all
-/// other starts, half have none: each slide swaps two cells and moves the gap one step, and so keeps their joint parity.
+/// other starts, half have none: each slide swaps two cells and moves the gap one step, and so keeps their joint
+/// parity.
 std::optional<int> SlideSide(Grid grid, const List<int>& map, Cell cell);
 
 }  // namespace Quenby::Tiles
