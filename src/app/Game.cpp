@@ -7,6 +7,7 @@
 #include "engine/io/Folders.h"
 #include "engine/scene/Template.h"
 #include "host/Settings.h"
+#include "phone/PhoneClasses.h"
 #include "sdk/Services.h"
 
 namespace Quenby::Game {
@@ -42,6 +43,7 @@ void Load(const Options& options) {
 }
 
 void Start() {
+    ConnectPhone();
     StartServicesBeforeScene();
     LoadBuiltin<Template>("Main")->Instantiate();
     StartServicesAfterScene();

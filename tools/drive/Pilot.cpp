@@ -131,7 +131,7 @@ bool Pilot::ClearOneObstacle() {
     }
     if (PhonePilot::FollowGuide(*this)) return true;
     if (!Hindrance().empty() || IsShowing(WindowName::Window_CW)) return true;
-    if (TapIfThere("Window_Main.CloseWindowItemHint") || TapIfThere("Window_Tips.Btn_Close")) return true;
+    if (TapIfThere("Window_Main.CloseWindowItemHint") || TapIfThere("Window_Tips.Btn_CloseWindow")) return true;
     if (PhonePilot::HasUnfinishedChat()) {
         PhonePilot::ReadChats(*this, leaning);
         return true;
