@@ -91,9 +91,9 @@ bool TowardUncovered(Player& player, const Ref<Object>& page = {}) {
         Press(player, *Phone().m_DetailWindow->CloseBtn2);
         return true;
     }
-    for (const Ref<Object>& cover : {Ref<Object>(Board().m_clueDetail->GetObject()), Board().m_InferencePage,
-                                     Board().m_CluePage, Chats().m_Panel, Phone().m_PhoneMailWindow->m_MailPanel,
-                                     Phone().m_PhoneSetting->m_LanguageSettingPage}) {
+    for (const Ref<Object>& cover :
+         {Ref<Object>(Board().m_clueDetail->GetObject()), Board().m_InferencePage, Board().m_CluePage, Chats().m_Panel,
+          Phone().m_PhoneMailWindow->m_MailPanel, Phone().m_PhoneSetting->m_LanguageSettingPage}) {
         if (cover == page || !cover->ActiveInHierarchy()) continue;
         Tweens::IsTweening(cover) ? player.Wait(kSlide) : Press(player, *cover->Find("Bar/Back"));
         return true;

@@ -147,7 +147,9 @@ void Window_Chat::Init(WindowName name) {
 
 void Window_Chat::OnDestroy() { EventCenter::RemoveEvent(this); }
 
-void Window_Chat::RefreLanguage() { SetText(m_BtnText, "Chat_GoOn"); }
+void Window_Chat::RefreLanguage() {
+    if (m_BtnText) SetText(m_BtnText, "120");
+}
 
 void Window_Chat::Begin(const std::string& paragraphId, bool isSave) {
     m_ParagraphId = paragraphId;

@@ -242,7 +242,8 @@ void PhoneChatsWindow::Score(const Paragraph& fork, int reply) {
 
 ChatBubble& PhoneChatsWindow::AddBubble(const std::string& lineId) {
     const std::string role = LanguageManager::GetChatRoleID(lineId);
-    auto& bubble = AddRow<ChatBubble>(role == m_Phone->m_PhoneOwner ? m_RightBubble : m_LeftBubble, m_ChatBubbleContainer);
+    auto& bubble =
+        AddRow<ChatBubble>(role == m_Phone->m_PhoneOwner ? m_RightBubble : m_LeftBubble, m_ChatBubbleContainer);
     SetPicture(bubble.m_Icon, AvatarOfRole(role));
     return bubble;
 }

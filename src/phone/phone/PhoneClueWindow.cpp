@@ -127,7 +127,8 @@ void PhoneClueWindow::Init(Window_Phone& phone) {
 }
 
 void PhoneClueWindow::ClearData() {
-    for (const auto& list : {m_ClueContainer, m_InferenceContainer, m_ClueCompoundContainer, m_InferenceCompoundContainer}) {
+    for (const auto& list :
+         {m_ClueContainer, m_InferenceContainer, m_ClueCompoundContainer, m_InferenceCompoundContainer}) {
         DestroyRows(list);
     }
     m_ClueList.clear();
@@ -187,7 +188,8 @@ bool PhoneClueWindow::HasAllClue() {
 }
 
 bool PhoneClueWindow::HasAllInference() {
-    return SaveIfComplete(m_InferenceList, GameDataManager::GetCurrentMaxInferences(DataMgr::NowChapter()), "Inference");
+    return SaveIfComplete(m_InferenceList, GameDataManager::GetCurrentMaxInferences(DataMgr::NowChapter()),
+                          "Inference");
 }
 
 void PhoneClueWindow::Refre() {

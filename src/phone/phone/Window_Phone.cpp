@@ -268,7 +268,8 @@ void Window_Phone::Refre() {
 }
 
 void Window_Phone::RefreLanguage() {
-    if (CurrentPage >= kCluePage && CurrentPage <= kSettingsPage) PhonePages::SetLabel(m_PhoneTop, kTitles[CurrentPage]);
+    if (CurrentPage >= kCluePage && CurrentPage <= kSettingsPage)
+        PhonePages::SetLabel(m_PhoneTop, kTitles[CurrentPage]);
     m_PhoneClueWindow->RefreLanguage();
     m_PhoneChatsWindow->RefreLanguage();
     m_PhoneMailWindow->RefreLanguage();

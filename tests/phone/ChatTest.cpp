@@ -1,0 +1,1 @@
+#include "phone/PhoneTest.h"
