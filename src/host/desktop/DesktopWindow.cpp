@@ -163,3 +163,8 @@ Bitmap DesktopWindow::Screenshot() {
 }
 
 }  // namespace Quenby
+
+#ifdef __SANITIZE_ADDRESS__
+// What a GL driver keeps in its globals would read as leaked once it is unloaded, so under the sanitizer it stays.
+extern "C" int dlclose(void*) { return 0; }
+#endif
