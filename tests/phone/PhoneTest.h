@@ -2,8 +2,11 @@
 
 #include "core/save/DataMgr.h"
 #include "core/save/GameDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
+#include "game/scene/GameBase.h"
 #include "game/story/Window_Chat.h"
 #include "phone/phone/Window_Phone.h"
 #include "support/GameTest.h"

@@ -23,8 +23,10 @@ const Node* ObjectKey(const Node& body, std::string_view name) {
 
 /// Drops what an earlier layer said about an object's place, where `body` says it in another way.
 void ForgetOverriddenPlace(Node& keys, const Node& body) {
-    if (ObjectKey(body, "box") || ObjectKey(body, "rect")) {
-        for (const char* key : {"box", "rect", "pos", "size", "stretch"}) keys.Erase(key);
+    if (const Node* place = ObjectKey(body, "box") ? ObjectKey(body, "box") : ObjectKey(body, "rect")) {
+        for (const char* key : {"box", "rect", "pos", "stretch"}) keys.Erase(key);
+        // A corner alone keeps the size.
+        if (place->items.size() != 2) keys.Erase("size");
     }
     if (ObjectKey(body, "stretch")) {
         for (const char* key : {"box", "rect"}) keys.Erase(key);

@@ -1,0 +1,101 @@
+#include "core/localization/LanguageManager.h"
+#include "core/save/FileManager.h"
+#include "game/flow/MissionManager.h"
+#include "phone/PhoneTest.h"
+#include "phone/hints/TipManager.h"
+#include "phone/hints/Window_Tips.h"
+#include "puzzles/locks/LockBase.h"
+
+namespace Quenby {
+namespace {
+
+class HintTest : public PhoneTest {
+protected:
+    /// The hint's text, and which of the three buttons show.
+    static std::string Page() {
+        const Window_Tips& window = *Window_Tips::GetWindow();
+        return (window.m_PreBtn->Enabled() ? "<" : "") + window.m_ClueText->GetText() +
+               (window.m_GetHintBtn->ActiveSelf() ? "?" : "") + (window.m_NextBtn->Enabled() ? ">" : "");
+    }
+    void Reveal() {
+        m_Pilot.Tap("GetHint");
+        m_Pilot.Wait(2);
+    }
+};
+
+TEST_F(HintTest, HintsOpenInOrderPassOverSolvedOnesAndAreRemembered) {
+    m_Pilot.TapAndSettle("Step2");
+    Tap("HintButton");
+    EXPECT_EQ(Page(), "?");
+    m_Pilot.Tap("GetHint");
+    Tap("CloseHints");
+    EXPECT_TRUE(Window_Tips::isOpen()) << "its buttons rest while the hint appears";
+    m_Pilot.Wait(1.5f);
+    EXPECT_EQ(Page(), "Tap the first tile.>");
+    Tap("NextHint");
+    EXPECT_EQ(Page(), "<?");
+    Reveal();
+    Tap("NextHint");
+    EXPECT_EQ(Page(), "<Open the safe.") << "it was opened with the one before";
+    EXPECT_EQ(FileManager::ReadFile("GameTips"),
+              R"([{"ID":"3_101","IsComplete":false},{"ID":"3_103","IsComplete":false},)"
+              R"({"ID":"3_104","IsComplete":true}])");
+
+    Play();
+    Tap("HintButton");
+    Tap("NextHint");
+    EXPECT_EQ(Page(), "<Tap the third tile.>");
+    Tap("PreviousHint");
+    EXPECT_EQ(Page(), "Tap the first tile.>");
+}
+
+TEST_F(HintTest, TheWindowNeverPagesOutsideItsList) {
+    const std::string none = LanguageManager::GetText("Tips_None");
+    for (const char* key : {"T3_Step2", "T3_Step3", "T3_Safe"}) DataMgr::SaveDo(key);
+    Tap("HintButton");
+    Reveal();
+    EXPECT_EQ(Page(), "Tap the first tile.");
+    Tap("CloseHints");
+    m_Pilot.TapAndSettle("Step1");
+    Tap("HintButton");
+    EXPECT_EQ(Page(), none);
+    Tap("CloseHints");
+
+    MissionManager::Instance().OpenMission(MissionName::Mission1, true);
+    m_Pilot.Settle();
+    Tap("HintButton");
+    EXPECT_EQ(Page(), none);
+}
+
+TEST_F(HintTest, LanguagesWithoutAColumnShowEnglish) {
+    const std::string itemId = GameDataManager::GetBagItemInfo("T3_Prize")->ID;
+    for (const int language : {Languages::kGerman, Languages::kRussian, Languages::kFrench, Languages::kKorean}) {
+        DataMgr::SetLanguage(language);
+        EXPECT_EQ(TipManager::Instance().GetTipWord("3_101"), "Tap the first tile.");
+        EXPECT_EQ(HintHooks::Get().GetItemTipWord(itemId), "Keep it.");
+    }
+    DataMgr::SetLanguage(Languages::kJapanese);
+    EXPECT_EQ(TipManager::Instance().GetTipWord("3_101"), "最初のタイル。");
+    EXPECT_EQ(HintHooks::Get().GetItemTipWord(itemId), "とっておく。");
+}
+
+TEST_F(HintTest, ASkipOpensItsLockWithTheRewardsAndIsGoneFromASolvedOne) {
+    const int gold = DataMgr::Gold();
+    m_Pilot.TapAndSettle("Safe");
+    Tap("Skip/Rules");
+    m_Pilot.PressButton("Window_CW.Btn_CWYes");
+    EXPECT_FALSE(DataMgr::IsDo("T3_Safe"));
+    m_Pilot.Skip(*Player::Find("Dial").Get<LockBase>());
+    EXPECT_FALSE(IsShown("Dial/Skip"));
+    EXPECT_TRUE(GameDataManager::HasMailByName("T3_Mail"));
+    EXPECT_EQ(DataMgr::Gold(), gold);
+
+    Play();
+    m_Pilot.TapAndSettle("Safe");
+    EXPECT_TRUE(IsShown("Dial"));
+    EXPECT_FALSE(IsShown("Dial/Skip"));
+    EXPECT_EQ(CountPrizes(), 1);
+}
+
+}  // namespace
+}  // namespace Quenby

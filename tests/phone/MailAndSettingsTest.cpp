@@ -1,0 +1,74 @@
+#include "core/localization/LanguageManager.h"
+#include "phone/PhoneTest.h"
+#include "phone/phone/PhoneSetting.h"
+
+namespace Quenby {
+namespace {
+
+TEST_F(PhoneTest, MailIsMarkedUntilOpenedAndCanSetOffAnEndOperation) {
+    m_Pilot.TapAndSettle("M3_1_Study/Mail");
+    EXPECT_TRUE(HasBadge());
+    PhonePilot::OpenPage(m_Pilot, Window_Phone::kMailPage);
+    const Image& light = *Phone().m_Triggers[Window_Phone::kMailPage]->m_RedLight;
+    EXPECT_TRUE(light.Enabled());
+    Tap("PhoneMailRow");
+    EXPECT_EQ(TextOf("From/Who"), "Mum");
+    EXPECT_EQ(TextOf("To/Who"), "Lina");
+    EXPECT_FALSE(IsShown("Letter/More"));
+    EXPECT_FALSE(light.Enabled());
+    m_Pilot.Settle();
+
+    GameBase::Bag()->GetMail("T3_Mail");
+    m_Pilot.Settle();
+    Play();
+    EXPECT_FALSE(HasBadge());
+    EXPECT_EQ(CountPrizes(), 1);
+}
+
+TEST_F(PhoneTest, EveryLanguageTakesEffectAtOnceAndFitsItsLabels) {
+    const List<std::string> titles{"设置",     "Settings", "Einstellungen", "Настройки",
+                                   "Réglages", "設定",     "설정",          "設定"};
+    for (int language = Languages::kChinese; language <= Languages::kTraditionalChinese; ++language) {
+        PhonePilot::ChooseLanguage(m_Pilot, language);
+        EXPECT_EQ(DataMgr::Language(), language);
+        EXPECT_EQ(TextOf("App/Bar/Heading"), titles[language - 1]);
+        EXPECT_EQ(TextOf("SettingsTab/Word"), titles[language - 1]);
+        EXPECT_FALSE(IsShown("Languages"));
+        for (const Ref<Text>& text : Phone().GetObject().GetAllInChildren<Text>()) {
+            EXPECT_FALSE(text->ShrinksToFit() && text->Overflows()) << text->GetText();
+        }
+    }
+}
+
+TEST_F(PhoneTest, TheSoundSwitchIsRemembered) {
+    PhonePilot::OpenPage(m_Pilot, Window_Phone::kSettingsPage);
+    Tap("Settings/Sound");
+    EXPECT_FALSE(DataMgr::IsOpenSound());
+    Play();
+    PhonePilot::OpenPage(m_Pilot, Window_Phone::kSettingsPage);
+    EXPECT_EQ(Phone().m_PhoneSetting->m_SoundBtn->LocalPosition().x, -24);
+    Tap("Settings/Sound");
+    EXPECT_TRUE(DataMgr::IsOpenSound());
+    EXPECT_EQ(Phone().m_PhoneSetting->m_SoundBtn->LocalPosition().x, 24);
+}
+
+TEST_F(PhoneTest, WorksAsBeforeAfterAReturnToTheTitle) {
+    m_Pilot.TapAndSettle("M3_1_Study/Clues");
+    PhonePilot::OpenPage(m_Pilot, Window_Phone::kSettingsPage);
+    Tap("ToTitle");
+    m_Pilot.PressButton("Window_CW.Btn_CWCancel");
+    EXPECT_TRUE(Phone().IsOpen);
+
+    PhonePilot::BackToTitle(m_Pilot);
+    m_Pilot.StartGame();
+    m_Pilot.Settle();
+    m_Pilot.TapAndSettle("M3_1_Study/Chat");
+    EXPECT_TRUE(DataMgr::IsDo("WatchAllChatT3_Chat"));
+    PhonePilot::Reason(m_Pilot, {"3_1", "3_2"});
+    EXPECT_TRUE(DataMgr::IsDo("Get_3_51"));
+    PhonePilot::ChooseLanguage(m_Pilot, Languages::kGerman);
+    EXPECT_EQ(TextOf("App/Bar/Heading"), "Einstellungen");
+}
+
+}  // namespace
+}  // namespace Quenby
