@@ -115,7 +115,10 @@ TEST_F(BoardTest, RandomTapsInThePhoneBreakNothing) {
     Tap("TwoChats");
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         PhonePilot::OpenPage(m_Pilot, static_cast<int>(seed % 3));
-        m_Pilot.Monkey(60, seed, [](const Object& object) { return object.IsWithin(Phone().GetObject()) ? object.Name() != "ToTitle" : object.Path().find("Window_Chat") != std::string::npos; });
+        m_Pilot.Monkey(60, seed, [](const Object& object) {
+            return object.IsWithin(Phone().GetObject()) ? object.Name() != "ToTitle"
+                                                        : object.Path().find("Window_Chat") != std::string::npos;
+        });
     }
     m_Pilot.ReturnToRoom();
     EXPECT_EQ(GameDataManager::GetSumSense() > 0, GameDataManager::GetSumSensibility() == 0);
