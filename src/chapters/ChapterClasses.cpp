@@ -1,10 +1,14 @@
 #include "chapters/ChapterClasses.h"
 
 #include "chapters/m1/M1Classes.h"
+#include "chapters/m4/hill/HillClasses.h"
 #include "engine/scene/Class.h"
 
 namespace Quenby {
 
-void RegisterChapterClasses() { RegisterM1Classes(); }
+void RegisterChapterClasses() {
+    RegisterM1Classes();
+    RegisterM4HillClasses();
+}
 
 }  // namespace Quenby

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "drive/solve/Pieces.h"
 #include "puzzles/locks/LockBase.h"
 
 namespace Quenby {
@@ -62,6 +63,9 @@ void MakeMove(Pilot& pilot, const Words& words, bool skipsPuzzles) {
     } else if (verb == "solve" && count == 1) {
         LockBase& lock = LockAt(pilot, words[1]);
         if (lock.AcceptsInput()) skipsPuzzles ? pilot.Skip(lock) : pilot.Solve(lock);
+    } else if (verb == "arrange" && count == 1) {
+        ArrangePieces(pilot, pilot.Reach(words[1]));
+        pilot.Settle();
     } else if (verb == "reason" && count >= 1) {
         PhonePilot::Reason(pilot, From(words, 1));
         pilot.Settle();

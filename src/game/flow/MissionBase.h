@@ -54,6 +54,8 @@ public:
     /// On to the next chapter while the current one is below `chapterCount`, else to the notice page.
     void EnterNext(int chapterCount);
     void UnlockMap();
+    /// For a chapter whose endings have a film each.
+    void SetEndAnim(const Ref<Animator>& film) { m_EndAnim = film; }
 
     MissionName m_MissionName = MissionName::Mission1;
     List<Ref<Object>> m_AllChildren;

@@ -17,6 +17,7 @@ void AddAllSolvers() {
     AddM1Solvers();
     AddCodeSolvers();
     AddBoardSolvers();
+    AddM4HillSolvers();
 }
 
 }  // namespace

@@ -29,5 +29,6 @@ void AddWheelSolvers();
 void AddM1Solvers();
 void AddCodeSolvers();
 void AddBoardSolvers();
+void AddM4HillSolvers();
 
 }  // namespace Quenby

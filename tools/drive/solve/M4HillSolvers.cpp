@@ -1,0 +1,198 @@
+#include "chapters/m4/hill/M4EleBoxLock.h"
+#include "chapters/m4/hill/M4MillBoxLock.h"
+#include "chapters/m4/hill/M4MillCir.h"
+#include "chapters/m4/hill/M4MillOvenLock.h"
+#include "chapters/m4/hill/M4RockLantern.h"
+#include "chapters/m4/hill/PiecePuzzles.h"
+#include "chapters/m4/hill/SequenceLocks.h"
+#include "chapters/m4/hill/rules/Sides.h"
+#include "chapters/m4/hill/rules/SlidingBlocks.h"
+#include "drive/solve/Moves.h"
+#include "drive/solve/Pieces.h"
+#include "drive/solve/Search.h"
+#include "drive/solve/Solver.h"
+
+namespace Quenby {
+namespace {
+
+int FirstDifference(const List<int>& entry, const List<int>& answer) {
+    return static_cast<int>(std::ranges::mismatch(entry, answer).in1 - entry.begin());
+}
+
+/// Drags from `grip` round the handle's pivot, counter-clockwise, a few degrees a frame.
+void DragRound(Player& player, const TurnDrag& handle, Vec2 grip, float degrees) {
+    constexpr float kDegreesAFrame = 2, kLeadIn = 15;
+    const Vec2 centre = WorldToScreen(handle.GetObject().Parent()->Position());
+    const Vec2 arm = grip - centre;
+    // The first leg is straight outwards, so that the smallest turn counts as a drag too.
+    std::vector<Vec2> way{grip, grip + Normalized(arm) * kLeadIn};
+    const int steps = static_cast<int>(std::abs(degrees) / kDegreesAFrame) + 1;
+    for (int step = 1; step <= steps; ++step) {
+        const float angle = (AngleOf(arm) + degrees * step / steps) * kDegToRad;
+        way.push_back(centre + glm::length(arm) * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    player.DragAlong(way);
+}
+
+void TurnHandle(Player& player, const LockBase& lock, float degrees) {
+    const Ref<TurnDrag> handle = lock.GetObject().GetInChildren<TurnDrag>();
+    Object& wheel = handle->GetObject();
+    if (!AwaitReach(player, lock, wheel)) return;
+    DragRound(player, *handle, wheel.ScreenCenter() + Vec2(wheel.Size().x / 4, 0), degrees);
+}
+
+void SolveCam(Player& player, M4MillCir& lock) { TurnHandle(player, lock, DeltaAngle(lock.m_CirTran->Angle(), 0)); }
+
+/// Turns it to and fro, each time by another amount: the balls find their own way down.
+void SolveMaze(Player& player, M4RockLantern& lock) {
+    constexpr int kMostTurns = 40, kLeastTurn = 400, kStride = 137;
+    for (int turn = 0; turn < kMostTurns && lock.AcceptsInput(); ++turn) {
+        TurnHandle(player, lock, static_cast<float>((turn % 2 ? -1 : 1) * (kLeastTurn + turn * kStride % 360)));
+    }
+}
+
+void SolveSwitches(Player& player, M4EleBoxLock& lock) {
+    for (int cell = 0; cell < lock.m_Map.Count(); ++cell) {
+        for (int taps = 0; taps < lock.m_Sprs.Count() && lock.m_Map[cell] != lock.m_KeyMap[cell]; ++taps) {
+            TapOn(player, lock, lock.m_BtnList[cell]->GetObject());
+        }
+    }
+}
+
+/// Slides a few blocks home without stirring the cells that are `settled`.
+void SlideHome(Player& player, M4MillBoxLock& lock, const List<int>& blocks, const List<int>& settled) {
+    using Cells = std::vector<int>;  // the blocks' cells, then the gap's
+    Cells now;
+    for (const int block : blocks) now.push_back(lock.m_BtnPosIndex[block]);
+    now.push_back(lock.m_Map.IndexOf(kNoBlock));
+    const auto areHome = [&](const Cells& cells) { return std::equal(blocks.begin(), blocks.end(), cells.begin()); };
+    if (areHome(now)) return;
+
+    const auto slides = [&](const Cells& cells, const auto& offer) {
+        for (int side = 0; side < kSides; ++side) {
+            const int from = CellBeside(cells.back(), side, lock.m_Col, lock.m_Map.Count());
+            if (from == kNoCell || settled.Contains(from)) continue;
+            Cells next = cells;
+            std::ranges::replace(next, from, cells.back());
+            next.back() = from;
+            offer(from, next);
+        }
+    };
+    for (const int cell : ShortestWay<int>(now, slides, areHome)) TapOn(player, lock, *lock.m_BtnList[lock.m_Map[cell]]);
+}
+
+/// As by hand: two rows from the top, then the rest column by column. A block's number is its home cell.
+void SolveSlides(Player& player, M4MillBoxLock& lock) {
+    List<int> settled;
+    for (const List<int>& blocks : {List<int>{0, 1}, {2, 3}, {4, 5}, {6, 7}, {11, 15}, {8, 9, 10, 13, 14}}) {
+        SlideHome(player, lock, blocks, settled);
+        settled.insert(settled.end(), blocks.begin(), blocks.end());
+    }
+}
+
+/// Rearranges the cells from `cell` on, so that each agrees with those to its left and above it.
+bool LayRoads(const M4MillOvenLock& lock, List<Roads>& board, int cell) {
+    if (cell == board.Count()) return true;
+    const auto agrees = [&](int side) {
+        const int neighbour = CellBeside(cell, side, lock.m_Col, board.Count());
+        return neighbour == kNoCell || board[cell][side] == board[neighbour][OppositeSide(side)];
+    };
+    std::set<Roads> tried;
+    for (int other = cell; other < board.Count(); ++other) {
+        if (other != cell && (lock.IsFixed(cell) || lock.IsFixed(other))) continue;
+        if (!tried.insert(board[other]).second) continue;
+        std::swap(board[cell], board[other]);
+        if (agrees(0) && agrees(1) && LayRoads(lock, board, cell + 1)) return true;
+        std::swap(board[cell], board[other]);
+    }
+    return false;
+}
+
+void SolveRoads(Player& player, M4MillOvenLock& lock) {
+    const auto tap = [&](const M4MillOvenLockTile& tile) {
+        AwaitTouch(player);
+        TapOn(player, lock, *tile.m_Trans);
+    };
+    if (lock.m_LastClick) tap(*lock.m_LastClick);
+    List<Roads> goal;
+    for (const M4MillOvenLockTile* tile : lock.m_CheckMap) goal.push_back(tile->m_Road);
+    if (!LayRoads(lock, goal, 0)) Fail("the tiles of {} cannot be joined", lock.Label());
+
+    for (int cell = 0; cell < goal.Count() && lock.AcceptsInput(); ++cell) {
+        int other = cell;
+        while (lock.m_CheckMap[other]->m_Road != goal[cell] || (other != cell && lock.IsFixed(other))) ++other;
+        if (other == cell) continue;
+        tap(*lock.m_CheckMap[cell]);
+        tap(*lock.m_CheckMap[other]);
+    }
+}
+
+void SolveButtons(Player& player, M4018Lock& lock) {
+    for (int button = 0; button < lock.m_IsPress.Count(); ++button) {
+        if (lock.m_IsPress[button]) TapTrigger(player, lock, button);
+    }
+    for (const int button : lock.m_Keys) TapTrigger(player, lock, button);
+}
+
+void SolveBricks(Player& player, M4BrickWall& lock) {
+    TapUntilOpen(player, lock, [&] { return lock.m_Key[lock.m_Index]; });
+}
+
+void TapUntilRight(Player& player, const Images& pieces, const List<int>& entry, const List<int>& answer, int values) {
+    for (int taps = 0; entry != answer; ++taps) {
+        if (taps > values * answer.Count()) Fail("the pieces do not move");
+        player.Tap(pieces[FirstDifference(entry, answer)]->GetObject());
+    }
+}
+
+/// Each petal goes as far as its neighbour lets it, round after round. Their ways are measured along the same lap,
+/// so none would have to pass another.
+void ArrangePetals(Player& player, M4057Bag& flower) {
+    constexpr int kMostRounds = 20;
+    constexpr float kNearEnough = 1;
+    const Objects& petals = flower.m_TriggerTrans;
+    List<float> toGo;
+    float place = petals[0]->Angle(), mark = place + NormalizeAngle(flower.m_KeyAngle[0] - place);
+    for (int i = 0; i < petals.Count(); ++i) {
+        toGo.push_back(mark - place);
+        const int next = (i + 1) % petals.Count();
+        place += NormalizeAngle(petals[next]->Angle() - petals[i]->Angle());
+        mark += NormalizeAngle(flower.m_KeyAngle[next] - flower.m_KeyAngle[i]);
+    }
+    for (int round = 0; round < kMostRounds; ++round) {
+        for (int i = 0; i < petals.Count(); ++i) {
+            if (flower.m_Value() == 1) return;
+            if (std::abs(toGo[i]) < kNearEnough) continue;
+            const float before = petals[i]->Angle(), way = toGo[i] > 0 ? 1 : -1;
+            DragRound(player, *petals[i]->Get<TurnDrag>(), Player::PointOn(*petals[i]), toGo[i]);
+            toGo[i] -= way * NormalizeAngle(way * (petals[i]->Angle() - before));
+        }
+    }
+    Fail("the petals do not reach their marks");
+}
+
+}  // namespace
+
+void ArrangePieces(Player& player, Object& puzzle) {
+    if (const auto eyes = puzzle.Get<IshiEye>()) {
+        TapUntilRight(player, eyes->m_Triggers, eyes->m_EyesIndex, eyes->m_Key, eyes->m_MaxKey);
+    } else if (const auto balls = puzzle.Get<M4TempleBall>()) {
+        TapUntilRight(player, balls->m_Imgs, balls->m_MyKey, balls->m_Key, balls->m_MaxKey);
+    } else if (const auto flower = puzzle.Get<M4057Bag>()) {
+        ArrangePetals(player, *flower);
+    } else {
+        Fail("{} has no pieces to arrange", puzzle.Path());
+    }
+}
+
+void AddM4HillSolvers() {
+    Solvers::Add(SolveCam);
+    Solvers::Add(SolveMaze);
+    Solvers::Add(SolveSwitches);
+    Solvers::Add(SolveSlides);
+    Solvers::Add(SolveRoads);
+    Solvers::Add(SolveButtons);
+    Solvers::Add(SolveBricks);
+}
+
+}  // namespace Quenby
