@@ -78,7 +78,8 @@ void SlideHome(Player& player, M4MillBoxLock& lock, const List<int>& blocks, con
             offer(from, next);
         }
     };
-    for (const int cell : ShortestWay<int>(now, slides, areHome)) TapOn(player, lock, *lock.m_BtnList[lock.m_Map[cell]]);
+    for (const int cell : ShortestWay<int>(now, slides, areHome))
+        TapOn(player, lock, *lock.m_BtnList[lock.m_Map[cell]]);
 }
 
 /// As by hand: two rows from the top, then the rest column by column. A block's number is its home cell.

@@ -26,7 +26,9 @@ void M4SarcophagusOp::OnPointerClick(const PointerEvent& event) {
     SetCanTouch(false);
     m_BeforeAnimCall.Invoke();
     StagedOperation::PlayAnimations(
-        {this, [this] { m_EndChat.empty() ? Finish() : StartChat(m_EndChat, {this, &M4SarcophagusOp::Finish}); }});
+        {this, [this] {
+             m_EndChat.empty() ? Finish() : StartChat(m_EndChat, {this, &M4SarcophagusOp::Finish});
+         }});
 }
 
 void M4SarcophagusOp::Finish() {

@@ -2,7 +2,7 @@
 
 // What stands in the graveyard.
 
-#include "chapters/shared/LinkedOperations.h"
+#include "game/operations/LinkedOperations.h"
 #include "puzzles/locks/WheelLock.h"
 
 namespace Quenby {

@@ -69,7 +69,9 @@ void M4EndOp::GoOnFrom(int roomNumber) {
 }
 
 void M4EndOp::CommonChat() {
-    StartChat(m_CommonChatID, {this, [this] { UIRoot::Instance().ShowBlack(kFadeOut, {this, [] { FadeIntoFilm(); }}); }});
+    StartChat(m_CommonChatID, {this, [this] {
+                                   UIRoot::Instance().ShowBlack(kFadeOut, {this, [] { FadeIntoFilm(); }});
+                               }});
 }
 
 }  // namespace Quenby

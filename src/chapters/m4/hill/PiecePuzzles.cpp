@@ -1,8 +1,8 @@
 #include "chapters/m4/hill/PiecePuzzles.h"
 
-#include "chapters/shared/LinkedOperations.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/operations/LinkedOperations.h"
 #include "puzzles/locks/WheelLock.h"
 
 namespace Quenby {

@@ -10,7 +10,7 @@ Roads RoadsOfType(int type) {
     constexpr std::array<std::string_view, kRoadTypes> kOpenSides{"LU",  "UR",  "RD",   "LD", "LUR", "URD",
                                                                   "LRD", "LUD", "LURD", "LR", "UD"};
     if (type < 0 || type >= kRoadTypes) return {};
-    const auto isOpen = [type](char side) { return kOpenSides[type].find(side) != std::string_view::npos; };
+    const auto isOpen = [&](char side) { return kOpenSides[type].find(side) != std::string_view::npos; };
     return {isOpen('L'), isOpen('U'), isOpen('R'), isOpen('D')};
 }
 

@@ -7,7 +7,8 @@
 namespace Quenby {
 
 // A slide swaps the gap with a block and moves the gap one step. So it flips both the parity of the swaps that sort the
-// board and the parity of the gap's distance from home, and the two must agree. Every board on which they do is solvable.
+// board and the parity of the gap's distance from home, and the two must agree. Every board on which they do is
+// solvable.
 bool CanSlideTo(const List<int>& board, const List<int>& goal, int columns) {
     List<int> sorted = board;
     int swaps = 0;
