@@ -2,6 +2,7 @@
 
 #include "drive/Pilot.h"
 #include "engine/ui/Button.h"
+#include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
 
 namespace Quenby {
@@ -57,6 +58,24 @@ void PressBound(Player& player, const LockBase& lock, std::string_view method) {
 }
 
 void SelectItem(Player& player, const std::string& item) { dynamic_cast<Pilot&>(player).Select(item); }
+
+void DragPointerTo(Player& player, const LockBase& lock, Object& piece, Vec2 point) {
+    constexpr Vec2 kFarEnoughForADrag{30, 0};
+    if (!AwaitReach(player, lock, piece)) return;
+    const Vec2 from = Player::PointOn(piece);
+    player.DragAlong({from, from + kFarEnoughForADrag, OnScreen(*piece.Parent(), point)}, 2);
+}
+
+void TapAt(Player& player, const LockBase& lock, const Object& space, Vec2 point) {
+    if (AwaitReach(player, lock, lock.GetObject())) player.Tap(OnScreen(space, point));
+}
+
+Vec2 OnScreen(const Object& space, Vec2 point) { return WorldToScreen(space.LocalToWorld().Point(point)); }
+
+void ReadDialogue(Player& player) {
+    if (!Window_Chat::isOpen()) AwaitTouch(player);
+    if (Window_Chat::isOpen()) dynamic_cast<Pilot&>(player).Settle();
+}
 
 void AwaitTouch(Player& player) {
     const UIRoot& root = UIRoot::Instance();

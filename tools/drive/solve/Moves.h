@@ -23,6 +23,14 @@ void DragBy(Player& player, const LockBase& lock, Object& piece, Vec2 way);
 void PressBound(Player& player, const LockBase& lock, std::string_view method);
 /// Selects an item in the bag. The player must be a Pilot.
 void SelectItem(Player& player, const std::string& item);
+/// Drags the piece until the pointer is at `point` of its parent's space, however near that is.
+void DragPointerTo(Player& player, const LockBase& lock, Object& piece, Vec2 point);
+/// Taps a point of the object's own space, once touch is free.
+void TapAt(Player& player, const LockBase& lock, const Object& space, Vec2 point);
+/// A point of the object's own space as a screen point.
+Vec2 OnScreen(const Object& space, Vec2 point);
+/// Waits for touch, and reads whatever dialogue the last move has started. The player must be a Pilot.
+void ReadDialogue(Player& player);
 /// Waits until neither touch blocker is up.
 void AwaitTouch(Player& player);
 

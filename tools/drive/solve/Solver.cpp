@@ -18,6 +18,9 @@ void AddAllSolvers() {
     AddCodeSolvers();
     AddBoardSolvers();
     AddM4HillSolvers();
+    AddGridGameSolvers();
+    AddLaserSolver();
+    AddMiniGameSolvers();
 }
 
 }  // namespace

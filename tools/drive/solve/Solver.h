@@ -30,5 +30,8 @@ void AddM1Solvers();
 void AddCodeSolvers();
 void AddBoardSolvers();
 void AddM4HillSolvers();
+void AddGridGameSolvers();
+void AddLaserSolver();
+void AddMiniGameSolvers();
 
 }  // namespace Quenby

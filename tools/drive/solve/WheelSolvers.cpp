@@ -3,6 +3,7 @@
 #include "puzzles/locks/LockColorBox.h"
 #include "puzzles/locks/LockRotateBase.h"
 #include "puzzles/locks/LockRoundBox.h"
+#include "puzzles/minigames/FaceWheels.h"
 
 namespace Quenby {
 namespace {
@@ -17,6 +18,16 @@ int FirstWrongWheel(const WheelLock& lock) {
 
 void SolveWheels(Player& player, WheelLock& lock) {
     TapUntilOpen(player, lock, [&] { return FirstWrongWheel(lock); });
+}
+
+/// These judge the entry only when a face has slid back, so a right one is given time.
+template <class Lock>
+void SolveSlidingWheels(Player& player, Lock& lock) {
+    constexpr float kMargin = 0.1f;
+    TapUntilOpen(player, lock, [&] {
+        if (lock.IsRight()) player.Wait(2 * lock.m_Duration + kMargin);
+        return FirstWrongWheel(lock);
+    });
 }
 
 void SolveWithEnter(Player& player, LockRorateWithEnter& lock) {
@@ -54,6 +65,8 @@ void SolveRoundBox(Player& player, LockRoundBox& lock) {
 
 void AddWheelSolvers() {
     Solvers::Add(SolveWheels);
+    Solvers::Add(SolveSlidingWheels<LockSpriteMove>);
+    Solvers::Add(SolveSlidingWheels<LockTextMove>);
     Solvers::Add(SolveWithEnter);
     Solvers::Add(SolveColorBox);
     Solvers::Add(SolveRoundBox);
