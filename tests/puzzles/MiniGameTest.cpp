@@ -55,7 +55,10 @@ const std::vector<PuzzleCase> kMiniGames{
              TapCell(pilot, lock, cell);
          }
      }},
-    {"LinkGame1", [](Pilot& pilot, LockBase& lock) { DragBy(pilot, lock, Part(lock, "block3"), {0, -200}); }},
+    {"LinkGame1",
+     [](Pilot& pilot, LockBase& lock) {
+         DragBy(pilot, lock, Part(lock, "block3"), {0, -200});
+     }},
     {"GridGame1",
      [](Pilot& pilot, LockBase& lock) {
          for (const int cell : {0, 2, 6, 8}) {
@@ -65,12 +68,20 @@ const std::vector<PuzzleCase> kMiniGames{
      }},
     {"PuzzleGame1", Tapping({6, 3, 0, 1, 4})},
     {"LaserGame",  // straight at the ruby, past no point
-     [](Pilot& pilot, LockBase& lock) { PutMirror(pilot, lock, 2, {0, 4}); }},
+     [](Pilot& pilot, LockBase& lock) {
+         PutMirror(pilot, lock, 2, {0, 4});
+     }},
     {"ShadowGame1", Tapping({0, 1, 1, 3, 2})},
     {"SwitchBookGame", Reading({0, 1, 1, 3, 2})},
     {"M2_BasementBox", Tapping({0, 0})},
-    {"CameraGame", [](Pilot& pilot, LockBase& lock) { DragPointerTo(pilot, lock, Part(lock, "colour"), {-240, 0}); }},
-    {"ClockGame", [](Pilot& pilot, LockBase& lock) { DragPointerTo(pilot, lock, Part(lock, "minute"), {-70, -70}); }},
+    {"CameraGame",
+     [](Pilot& pilot, LockBase& lock) {
+         DragPointerTo(pilot, lock, Part(lock, "colour"), {-240, 0});
+     }},
+    {"ClockGame",
+     [](Pilot& pilot, LockBase& lock) {
+         DragPointerTo(pilot, lock, Part(lock, "minute"), {-70, -70});
+     }},
     {"LockBookStoreComputer",  // the first key only brings a paragraph
      On<LockBookStoreComputer>([](Pilot& pilot, LockBookStoreComputer& lock) { Type(pilot, lock, "QQNBB"); })},
     {"LockTextWithConfirm", Tapping({0, 3, 3, 6, 0, 3, 3, 3, 4, 6})},
@@ -244,15 +255,21 @@ TEST_F(MiniGameTest, APrerequisiteHoldsThePuzzleStillUntilItIsDone) {
         m_Pilot.ReturnToRoom();
     };
     const auto entry = [](auto& lock) { return lock.m_MyKey; };
-    check("GridGame1", +[](GridGame1& lock, std::string key) { lock.m_PreOp = key; },
-          [](GridGame1& lock) { return lock.m_Map; });
-    check("ClockGame", +[](ClockGame& lock, std::string key) { lock.m_PreOp = key; },
-          [](ClockGame& lock) { return lock.m_Drags[1]->GetResult(); });
-    check("CameraGame", +[](CameraGame& lock, std::string key) { lock.BlurSlider().m_PreOp = key; },
-          [](CameraGame& lock) { return lock.m_Blur; });
-    check("LockBookStoreComputer", +[](LockBookStoreComputer& lock, std::string key) { lock.m_Pre2 = key; }, entry);
-    check("M2_BasementBox", +[](M2_BasementBox& lock, std::string key) { lock.m_PreOps = {key}; }, entry);
-    check("TVGame", +[](TVGame& lock, std::string key) { lock.m_PreOp = {key}; }, entry);
+    check(
+        "GridGame1", +[](GridGame1& lock, std::string key) { lock.m_PreOp = key; },
+        [](GridGame1& lock) { return lock.m_Map; });
+    check(
+        "ClockGame", +[](ClockGame& lock, std::string key) { lock.m_PreOp = key; },
+        [](ClockGame& lock) { return lock.m_Drags[1]->GetResult(); });
+    check(
+        "CameraGame", +[](CameraGame& lock, std::string key) { lock.BlurSlider().m_PreOp = key; },
+        [](CameraGame& lock) { return lock.m_Blur; });
+    check(
+        "LockBookStoreComputer", +[](LockBookStoreComputer& lock, std::string key) { lock.m_Pre2 = key; }, entry);
+    check(
+        "M2_BasementBox", +[](M2_BasementBox& lock, std::string key) { lock.m_PreOps = {key}; }, entry);
+    check(
+        "TVGame", +[](TVGame& lock, std::string key) { lock.m_PreOp = {key}; }, entry);
 }
 
 TEST_F(MiniGameTest, TheComputerRecoversFromAWrongCodeEvenIfClosedMeanwhile) {

@@ -103,8 +103,12 @@ void SolveFigures(Player& player, FigureGame& game) {
         int index = 0;
         for (const float key : pose.Angles()) {
             DragFigure& limb = *figure[index++];
-            const auto miss = [&](float turn) { return std::abs(DeltaAngle(limb.AngleTowards(Heading(turn * 360)), key)); };
-            const Vec2 lever = Heading(BestFraction(miss) * 360) * kLeverLength;
+            const auto heading = [&](float swing) {
+                return Heading(AngleOf(limb.m_StandardAxis) +
+                               glm::mix(limb.MinRotateLimit, limb.MaxRotateLimit, swing));
+            };
+            const auto miss = [&](float swing) { return std::abs(DeltaAngle(limb.AngleTowards(heading(swing)), key)); };
+            const Vec2 lever = heading(BestFraction(miss)) * kLeverLength;
             DragPointerTo(player, game, limb.GetObject(), limb.m_Origin + lever);
         }
     };
