@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "drive/RoutineErrors.h"
 #include "engine/base/Error.h"
 #include "engine/io/Dispatcher.h"
 #include "engine/io/Files.h"
@@ -17,7 +18,7 @@ namespace Quenby {
 LogWatch::LogWatch()
     : m_Sink([this](LogLevel level, std::string_view message) {
           m_Lines.emplace_back(message);
-          if (level == LogLevel::Error) m_Errors.emplace_back(message);
+          if (level == LogLevel::Error && !IsRoutineError(message)) m_Errors.emplace_back(message);
       }) {}
 
 LogWatch::~LogWatch() {

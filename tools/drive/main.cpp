@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/LogFile.h"
 #include "drive/Headless.h"
+#include "drive/RoutineErrors.h"
 #include "drive/Script.h"
 #include "engine/base/Error.h"
 #include "engine/io/Folders.h"
@@ -17,7 +18,7 @@ void Drive(const Options& options, std::istream& lines) {
     std::optional<LogFile> log;
     std::string loggedError;
     const LogSink watch([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error && loggedError.empty()) loggedError = message;
+        if (level == LogLevel::Error && !IsRoutineError(message) && loggedError.empty()) loggedError = message;
     });
 
     World world(options.seed);

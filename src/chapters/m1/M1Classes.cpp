@@ -25,6 +25,7 @@ void RegisterM1Classes() {
     ClassRegistry::Add<LockComputer, LockDocument, LockPhone2, LockClickImg, LockWallLamp, LockDrawer,
                        LockComputerConnection, LockVideoJigsaw, DragBtn, PushPullRod>();
     ClassRegistry::Add<PhoneLight, FlickerScreen, Computer, AnimCtr, Telescope>();
+    RegisterM1UpstairsClasses();
 }
 
 }  // namespace Quenby

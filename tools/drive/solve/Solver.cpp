@@ -15,6 +15,7 @@ auto& Table() {
 void AddAllSolvers() {
     AddWheelSolvers();
     AddM1Solvers();
+    AddM1UpstairsSolvers();
     AddCodeSolvers();
     AddBoardSolvers();
     AddM4HillSolvers();
