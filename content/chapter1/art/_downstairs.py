@@ -59,14 +59,15 @@ def rota(p, x, y, cell, colour, weight=2):
         p.digits(str(i + 1), left - cell * .3, top + (i + .5) * cell, cell * .38, colour)
 
 
-def keypad(d, x, y, w, h, gap, colour="#d9cba8", confirm=True):
-    """Layers key0 to key9 as on a telephone, `erase` to the left of the 0 and `confirm` to its right."""
+def keypad(d, x, y, w, h, gap, colour="#d9cba8", confirm=True, labelled=False):
+    """Layers key0 to key9 as on a telephone, `erase` to the left of the 0 and `confirm` to its right.
+    On a `labelled` pad those two are blank, for their words."""
     names = [f"key{n}" for n in range(1, 10)] + ["erase", "key0", "confirm" if confirm else None]
     for name, centre in zip(names, cells(x, y, 3, 4, w + gap, h + gap)):
         if name:
             with d.part(name, *centre, w + 8, h + 8) as p:
-                button(p, 0, 0, w, h, {"erase": "<", "confirm": None}.get(name, name[3:]), colour)
-                if name == "confirm":
+                button(p, 0, 0, w, h, {"erase": None if labelled else "<", "confirm": None}.get(name, name[3:]), colour)
+                if name == "confirm" and not labelled:
                     p.line("M-15 0L-4 12 17-13", "#2c7a45", 7)
 
 
