@@ -8,6 +8,7 @@
 #include "game/hud/Window_Main.h"
 #include "game/scene/PopMgr.h"
 #include "game/story/Window_Chat.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/Window_CW.h"
 #include "phone/guide/Guide.h"
 #include "phone/hints/TipManager.h"
@@ -78,6 +79,9 @@ Routine M1Guide::RunMainSequences(Ref<M1Guide> tutorial) {
 bool M1Guide::IsQuietFor(const GuideData& data) const {
     if (isGuide || Window_Phone::Instance()->IsOpen || Window_Tips::isOpen()) return false;
     if (GameBase::Bag()->IsOpenItemHint() || Window_Chat::isOpen()) return false;
+    // What the last sequence set off may still be playing: an operation, or the way into another room.
+    const UIRoot& root = UIRoot::Instance();
+    if (root.m_GameTouchGo->ActiveSelf() || root.m_UITouchGo->ActiveSelf()) return false;
     return !data.NeedInMainBg || PopMgr::Instance().ISInMainBg();
 }
 

@@ -1,10 +1,12 @@
 #include "chapters/m1/operations/GroundFloorPops.h"
 
+#include "core/save/GameDataManager.h"
 #include "game/flow/MissionBase.h"
 #include "game/flow/MissionManager.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/PanelBase.h"
 #include "game/scene/PopMgr.h"
+#include "phone/guide/M1Guide.h"
 
 namespace Quenby {
 namespace {
@@ -18,7 +20,12 @@ bool IsChapterShowing() {
 
 void TablePop::OpenStartChat() { ShowChat(m_OpenChatID.front(), {this, &TablePop::ChatEnd}); }
 
-void TablePop::ChatEnd() {}
+void TablePop::ChatEnd() {
+    M1Guide& tutorial = *M1Guide::Instance();
+    if (tutorial.m_ClueGuids.IsFinished()) return;
+    tutorial.StartGuide(tutorial.m_ClueGuids);
+    GameDataManager::SaveSetting(tutorial.m_ClueGuids.OperationName, "1");
+}
 
 void RadioPop::Describe(Class<RadioPop, PopBase>& c) {
     c.Field("m_AllowLeave", &RadioPop::m_AllowLeave).Method("SetAllowLeave", &RadioPop::SetAllowLeave);

@@ -6,16 +6,20 @@
 #include "game/effects/PostprocessComponents.h"
 #include "game/hud/Window_Main.h"
 #include "game/operations/OperationBase.h"
+#include "phone/guide/M1Guide.h"
 
 namespace Quenby {
 
 void M1_1_MainPanel::Describe(Class<M1_1_MainPanel, MPanelBase>& c) {
-    c.Field("m_MailName", &M1_1_MainPanel::m_MailName, Names::Mail);
+    c.Field("m_M1Guide", &M1_1_MainPanel::m_M1Guide).Field("m_MailName", &M1_1_MainPanel::m_MailName, Names::Mail);
 }
 
 void M1_1_MainPanel::ChatEnd() {
     MPanelBase::ChatEnd();
     GiveMailOnce(m_MailName);
+    const Action startChecking{this, [this] { AddCoroutine(M1Guide::kRoutineName, m_M1Guide->GuideCheck()); }};
+    const GuideData& aboutMail = m_M1Guide->m_PhoneMailGuids;
+    aboutMail.IsFinished() ? startChecking() : m_M1Guide->StartGuide(aboutMail, startChecking);
 }
 
 void M1_2_StairwayPanel::Describe(Class<M1_2_StairwayPanel, MPanelBase>& c) {
@@ -44,7 +48,19 @@ void M1_2_StairwayPanel::ChatEnd() {
 
 void M1_2_StairwayPanel::GiveFirstChat() {
     PlayEffectIfSet("sound_157");
-    Bag()->GetPhoneChat(m_PhoneChatID, true, {}, true);
+    const Ref<M1Guide> tutorial = M1Guide::Instance();
+    const bool knowsChats = tutorial->m_PhoneChatGuids.IsFinished();
+    Bag()->GetPhoneChat(m_PhoneChatID, true, {}, knowsChats);
+    if (!knowsChats) tutorial->StartGuide(tutorial->m_PhoneChatGuids, {this, &M1_2_StairwayPanel::TeachReplying});
+}
+
+void M1_2_StairwayPanel::TeachReplying() {
+    constexpr float kReadingTime = 3;
+    SetCanUITouch(false);
+    After(kReadingTime, [] {
+        SetCanUITouch(true);
+        M1Guide::Instance()->StartGuide(M1Guide::Instance()->m_PhoneChatGuids2);
+    });
 }
 
 Routine M1_2_StairwayPanel::DelayFrameStart(int frames, Action action) {

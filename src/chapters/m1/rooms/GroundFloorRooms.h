@@ -5,6 +5,7 @@
 namespace Quenby {
 
 class ElinePop;
+class M1Guide;
 class Material;
 class OperationBase;
 
@@ -15,6 +16,7 @@ public:
 
     void ChatEnd() override;
 
+    Ref<M1Guide> m_M1Guide;
     std::string m_MailName;
 };
 
@@ -33,6 +35,7 @@ public:
 
 private:
     void GiveFirstChat();
+    void TeachReplying();
 };
 
 /// The classroom.
