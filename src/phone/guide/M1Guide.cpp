@@ -104,11 +104,18 @@ void M1Guide::Advance(Action act) {
     const float pause = CurrentGuide.Delay[index];
     if (pause == 0) return ShowStep(std::move(act));
     ++index;
-    GameBase::SetCanUITouch(false);
     m_Pause = After(pause, [this, act] {
         GameBase::SetCanUITouch(true);
         CurrentGuide.m_Pos.HasIndex(index) ? ShowStep(act) : Finish(act);
     });
+    StartRoutine(BlockDuringPause());
+}
+
+Routine M1Guide::BlockDuringPause() {
+    while (m_Pause.IsPending()) {
+        GameBase::SetCanUITouch(false);
+        co_await EndOfFrame{};
+    }
 }
 
 void M1Guide::ShowStep(Action act) {

@@ -63,6 +63,8 @@ private:
     bool IsQuietFor(const GuideData& data) const;
     /// Shows the next step, after its pause if it is one.
     void Advance(Action act);
+    /// The blocker is a switch, and what the last step set off, such as the phone's slide, lifts it when it is through.
+    Routine BlockDuringPause();
     void ShowStep(Action act);
     void Finish(Action act);
     void Skip();
