@@ -35,7 +35,7 @@ d = Room("m1_artroom", x=.35, vanish=(385, 375), exposure=.95, wall="#c4b8a4", t
 d.interior(w=4.6, depth=6.2, h=3.4, dado=.8, beams=3)
 for z in (5.5, 4.55, 3.65):
     window(d.left, z, 1, w=.7, h=1.8, panes=(1, 3), sun=.5, slant=(-.1, .6))
-d.light(1, 2, 3, "#ffe2b0", .9, 3)
+d.light(1, 2, 3, "#ffe2b0", .7, 3)
 for u, v, kind in ((5.6, 1.9, "landscape"), (4.8, 1.7, "portrait")):
     picture(d.right, u, v, w=.65, h=.75, kind=kind)
 for x, y, kind in ((1.35, 2.15, "flower"), (1.95, 1.9, "bird"), (-1.85, 1.8, "boat")):
@@ -193,9 +193,11 @@ with d.layer("turned", hidden=True):
     d.rect(100, 130, 440, 570, "#25223e", opacity=.5)
 with d.layer("lit", hidden=True):
     q = note(d, 320, 400, 510, 690, 0, 0, pin=RED)
-    q.shape("M-150 20H150L158 270H-158Z", "#a9adb0", "cloth")
-    sitter(q.at(0, -120, 1.12), "smile", "#a9adb0")
-    q.rect(-149, 60, 298, 60, "#a9adb0", "cloth", ink=0)
+    with q.clip(rectangle(-200, -340, 400, 340)):
+        sitter(q.at(0, -120, 1.12), "smile", "#a9adb0")
+    q.shape(mirrored("M0 40L46-24Q110-12 150 10Q196 60 204 262H164L152 110 156 272H0"), satin("#a9adb0"), "wear", ink=1.6)
+    q.line([[(side * x, y), (side * (x - 22), y + 34)] for side in (-1, 1) for x, y in zip(spread(150, 190, 14), spread(30, 220, 14))],
+           PENCIL, 1.2, .4)
     motif(q.at(0, 22, 1.55), 0, OUTFIT[0], NAVY)
     q.circle(0, 145, 54, PAPER)
     motif(q.at(0, 145, 1.15), 1, OUTFIT[1], NAVY)

@@ -49,7 +49,7 @@ with s.sprite("M1_ClueLetter", 300) as p, p.clip(CARD):
     q = note(p, 0, 0, 220, 260, -5, 6).emblem("lantern", 78, 104, 34, NAVY)
     drips(q, -60, 96, 22)
 with s.sprite("M1_ClueKnot", 300) as p, p.clip(CARD):
-    p.shape(CARD, satin("#9a6650"), "planks").glow(0, 0, 170, FLAME, .35)
+    p.shape(CARD, satin("#4f7a6e"), "planks").glow(0, 0, 170, FLAME, .35)
     pegged_bow(p, 10, 190)
 with s.sprite("M1_ClueTrail", 300) as p, p.clip(CARD):
     p.shape(CARD, satin("#a89a84"), "planks")

@@ -32,7 +32,7 @@ def peg_rail(wall, x, y, w):
     wall.rect(x - w / 2, y - .05, w, .1, OAK, "wood", shadow=.015)
 
 
-d = Room("m1_infants", eye=1.25, vanish=(320, 395), focal=540, exposure=.85, wall="#d0bc98", trim="#b9785e")
+d = Room("m1_infants", eye=1.25, vanish=(320, 395), focal=540, exposure=.85, wall="#d0bc98", trim="#6f9a8c")
 d.interior(w=4.2, depth=3.9, h=3.2, mat="wallpaper plaster", dado=.7, dado_mat="planks", beams=2)
 window(d.back, -1.3, 1.15, w=.95, h=1.6, panes=(2, 3), sun=1.15, slant=(.5, .95), curtains="#6f8fa8")
 cobweb(d.back, 2.08, 3.1, r=.7, start=180)

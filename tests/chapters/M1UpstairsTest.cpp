@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "chapters/m1/locks/ChemicalOperation.h"
+#include "chapters/m1/locks/LockActivateGame.h"
+#include "chapters/m1/operations/M1EndOp.h"
+#include "chapters/m1/operations/UpstairsOperations.h"
+#include "game/flow/MissionBase.h"
+#include "game/hud/Window_Main.h"
+#include "support/GameTest.h"
+
+namespace Quenby {
+namespace {
+
+/// Plays the upstairs rooms of the shipped chapter 1.
+class M1UpstairsTest : public GameTest {
+protected:
+    M1UpstairsTest() { m_Content = "content"; }
+
+    /// Starts the game in that room, with these keys done and these items in the bag.
+    void BeginIn(const std::string& room, const Strings& keys, const Strings& items = {}) {
+        BeginAtChapter(1);
+        Play();
+        for (const std::string& key : keys) DataMgr::SaveDo(key);
+        for (const std::string& item : items) Give(item);
+        DataMgr::SetExitSceneName(room);
+        Play();
+    }
+
+    template <class T>
+    static T& InChapter() {
+        return *Pilot::Chapter()->GetObject().GetInChildren<T>();
+    }
+
+    void Taps(std::initializer_list<std::string_view> paths) {
+        for (const std::string_view path : paths) m_Pilot.TapAndSettle(path);
+    }
+};
+
+TEST_F(M1UpstairsTest, TheDoorplateCompletesSilentlyAfterAQuitAndNeverAgain) {
+    BeginIn("M1_14_ToiletGatePanel", {"M1_14_PlateTop", "M1_14_PlateFoot"});
+    EXPECT_TRUE(DataMgr::IsDo("M1_14_Plate"));
+
+    Doorplate& plate = InChapter<Doorplate>();
+    plate.On_Complete();
+    m_Pilot.Wait(0.5f);
+    EXPECT_FALSE(plate.IsRunning());
+
+    Taps({"artOpen"});
+    EXPECT_EQ(Pilot::Room(), "M1_9_ArtClassRoomPanel");
+}
+
+TEST_F(M1UpstairsTest, TheLatchOpensOnlyAfterTheCombination) {
+    BeginIn("M1_14_ToiletGatePanel", {});
+    Taps({"box", "latch"});
+    EXPECT_FALSE(Player::CanTap(Player::Find("LostBox/lighter")));
+
+    for (const auto& [wheel, digit] : {std::pair{"wheel0", 15}, {"wheel2", 6}, {"wheel3", 5}}) {
+        for (int tap = 0; tap < digit; ++tap) Taps({wheel});
+    }
+    Taps({"latch", "lighter"});
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Lighter"));
+}
+
+TEST_F(M1UpstairsTest, ADryTapStartsNothing) {
+    BeginIn("M1_6_ToiletPanel", {});
+    Taps({"basins", "Basin/tap"});
+    m_Pilot.Wait(2);
+    EXPECT_FALSE(DataMgr::IsDo("M1_6_Hot"));
+    EXPECT_TRUE(IsTouchFree());
+}
+
+TEST_F(M1UpstairsTest, TheLitPortraitStartlesOnceWhetherOrNotItWasSeenInTheDark) {
+    for (const bool wasSeenDark : {false, true}) {
+        BeginIn("M1_9_ArtClassRoomPanel", {"M1_9_Easel", "M1_9_Light"});
+        DataMgr::SaveInt("M1_9_Turning", wasSeenDark);
+        DataMgr::SaveInt("M1_9_Smiling", 0);
+        const auto look = [this] {
+            Taps({"pinned"});
+            m_Pilot.Wait(1);
+            m_Pilot.ReturnToRoom();
+        };
+        look();
+        EXPECT_TRUE(GameBase::WasWatched("C1_9_Portrait"));
+
+        DataMgr::SaveInt("WatchChatC1_9_Portrait", 0);
+        look();
+        EXPECT_FALSE(GameBase::WasWatched("C1_9_Portrait"));
+    }
+}
+
+TEST_F(M1UpstairsTest, OnlyTheRightMixtureInAHotBeakerUsesTheBottlesUp) {
+    BeginIn("M1_8_PhysicochemicalRoomPanel", {}, {"M1_Blue", "M1_Amber", "M1_Clear", "M1_Lighter"});
+    ChemicalOperation& mix = InChapter<ChemicalOperation>();
+    Taps({"bench"});
+    m_Pilot.Use("M1_Amber", "beaker");
+    DataMgr::SaveDo("M1_8_Gauze");
+    m_Pilot.Use("M1_Lighter", "beaker");
+    EXPECT_EQ(mix.CurrentIndex, 0);
+
+    for (const char* bottle : {"M1_Amber", "M1_Blue", "M1_Clear", "M1_Blue"}) m_Pilot.Use(bottle, "beaker");
+    EXPECT_TRUE(mix.AcceptsInput());
+    m_Pilot.Solve(mix);
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Ink"));
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M1_Blue"));
+}
+
+TEST_F(M1UpstairsTest, ACandleLightsOnlyWhereItStandsNowAndStaysOnFreeCells) {
+    using Mark = ActivationGrid::Mark;
+    BeginIn("M1_10_HiddenRoomPanel", {"M1_10_Letter", "M1_10_Ring"});
+    LockActivateGame& game = InChapter<LockActivateGame>();
+    Taps({"floor"});
+    Object& candle = game.m_Triggers[0]->GetObject();
+    const auto dropAt = [&](ActivationGrid::Cell cell) {
+        const Vec2 from = candle.ScreenCenter();
+        m_Pilot.Drag(from, from + game.CenterOf(cell) - candle.AnchoredPosition());
+    };
+
+    dropAt({1, 1});
+    EXPECT_EQ(game.m_KeyMap.At({0, 1}), Mark::LitKey);
+    for (const ActivationGrid::Cell refused : {ActivationGrid::Cell(2, 1), {-1, 1}}) {
+        dropAt(refused);
+        EXPECT_EQ(candle.AnchoredPosition(), game.CenterOf({1, 1}));
+    }
+    dropAt({4, 0});
+    EXPECT_EQ(game.m_KeyMap.At({0, 1}), Mark::DarkKey);
+    EXPECT_TRUE(game.m_KeyMap.IsFree({1, 1}));
+
+    m_Pilot.Solve(game);
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M1_10_Knot"); }, "the knot");
+    m_Pilot.Settle();
+    EXPECT_TRUE(IsTouchFree());
+}
+
+TEST_F(M1UpstairsTest, TheKnotIsFoundEvenIfTheGameWasQuitAsTheCandlesLit) {
+    BeginIn("M1_10_HiddenRoomPanel", {"M1_10_Letter", "M1_10_Ring", "M1_10_Candles"});
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M1_10_Knot"); }, "the knot");
+    EXPECT_TRUE(DataMgr::IsDo("M1_10_Blanket"));
+}
+
+TEST_F(M1UpstairsTest, ATieEndsInSensibilityAndLeavesTheKnotToBeBurntAgain) {
+    BeginIn("M1_10_HiddenRoomPanel", {"M1_10_Blanket", "M1_10_Knot", "M1_10_Ready"}, {"M1_Lighter"});
+    m_Pilot.Use("M1_Lighter", "knot");
+    m_Pilot.SettleUntil(Pilot::IsAtEndPage, "the end page");
+    EXPECT_TRUE(GameBase::WasWatched("C1_10_Sensibility"));
+    EXPECT_FALSE(GameBase::WasWatched("C1_10_Sense"));
+    EXPECT_EQ(InChapter<M1EndOp>().m_Value(), 0);
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Lighter"));
+}
+
+}  // namespace
+}  // namespace Quenby
