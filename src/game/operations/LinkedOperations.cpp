@@ -1,5 +1,7 @@
 #include "game/operations/LinkedOperations.h"
 
+#include "game/scene/PanelBase.h"
+#include "game/scene/PanelMgr.h"
 #include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
 
@@ -7,6 +9,9 @@ namespace Quenby {
 namespace {
 
 bool IsPlayerFree() {
+    // A chapter that resumes has a moment with no blocker up before its room opens, and the room may show its map.
+    const auto isOpen = [](const Ref<PanelBase>& room) { return room && room->IsOpen; };
+    if (std::ranges::none_of(PanelMgr::Instance().m_PanelStacks, isOpen)) return false;
     const UIRoot& root = UIRoot::Instance();
     return !root.m_GameTouchGo->ActiveSelf() && !root.m_UITouchGo->ActiveSelf() && !Window_Chat::isOpen();
 }

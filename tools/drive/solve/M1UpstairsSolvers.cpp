@@ -31,6 +31,7 @@ void SolveMixture(Player& player, ChemicalOperation& lock) {
     for (int pours = 0; pours < 2 * lock.m_Key.Count() && lock.AcceptsInput(); ++pours) {
         SelectItem(player, lock.m_Reagnet[lock.m_Key[lock.CurrentIndex]]);
         TapTrigger(player, lock, 0);
+        ReadDialogue(player);
     }
 }
 
