@@ -1,7 +1,5 @@
 #include "game/operations/LinkedOperations.h"
 
-#include "game/scene/PanelBase.h"
-#include "game/scene/PanelMgr.h"
 #include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
 
@@ -9,10 +7,8 @@ namespace Quenby {
 namespace {
 
 bool IsPlayerFree() {
-    // A chapter that resumes has a moment with no blocker up before its room opens, and the room may show its map.
-    const auto isOpen = [](const Ref<PanelBase>& room) { return room && room->IsOpen; };
-    if (std::ranges::none_of(PanelMgr::Instance().m_PanelStacks, isOpen)) return false;
     const UIRoot& root = UIRoot::Instance();
+    if (root.m_MapImgAnimator && root.m_MapImgAnimator->GetObject().ActiveInHierarchy()) return false;
     return !root.m_GameTouchGo->ActiveSelf() && !root.m_UITouchGo->ActiveSelf() && !Window_Chat::isOpen();
 }
 
