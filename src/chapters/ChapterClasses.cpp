@@ -1,6 +1,7 @@
 #include "chapters/ChapterClasses.h"
 
 #include "chapters/m1/M1Classes.h"
+#include "chapters/m3/M3Classes.h"
 #include "chapters/m4/hill/HillClasses.h"
 #include "engine/scene/Class.h"
 
@@ -8,6 +9,7 @@ namespace Quenby {
 
 void RegisterChapterClasses() {
     RegisterM1Classes();
+    RegisterM3Classes();
     RegisterM4HillClasses();
 }
 

@@ -61,7 +61,7 @@ void SolveTable(Player& player, LockTable& lock) {
     });
 }
 
-void SolveClicks(Player& player, LockClickBase& lock) {
+void SolveClicks(Player& player, SequenceLock& lock) {
     // After a wrong start the same taps fill the entry up, and so clear it.
     TapUntilOpen(player, lock, [&] { return lock.m_Key.at(lock.m_MyKey.size()) - '0'; });
 }

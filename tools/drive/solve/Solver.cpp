@@ -16,6 +16,7 @@ void AddAllSolvers() {
     AddWheelSolvers();
     AddM1Solvers();
     AddM1UpstairsSolvers();
+    AddM3Solvers();
     AddCodeSolvers();
     AddBoardSolvers();
     AddM4HillSolvers();

@@ -28,6 +28,7 @@ private:
 void AddWheelSolvers();
 void AddM1Solvers();
 void AddM1UpstairsSolvers();
+void AddM3Solvers();
 void AddCodeSolvers();
 void AddBoardSolvers();
 void AddM4HillSolvers();
