@@ -6,18 +6,21 @@ from _upstairs import *
 # The spark's way in the clip M1_EndFilm.
 FUSE = [(320, 840), (390, 760), (350, 680), (270, 600), (290, 520), (370, 440), (400, 360)]
 
-d = Room("m1_fuse", eye=9, vanish=(320, 300), exposure=.75, sky=("#141a38", "#3a3660", "#8a5a70", "#e0906a"))
+d = Room("m1_fuse", eye=9, vanish=(320, 300), exposure=1.7, sight=70, sky=("#141a38", "#3a3660", "#8a5a70", "#e0906a"))
 sky(d, stars=50)
 moon(d, 130, 110, 24)
 hills(d, 70)
-ground(d, "#3f4658", "dirt", 400)
+ground(d, "#6a7080", "dirt", 400)
+trail(d, [(0, 6), (0, 40), (0, 120)], w=5, colour="#9a948c")
 skyline(d, 50)
 d.light(-20, 14, 40, power=.7, reach=40)
-for z in (90, 70, 54, 42, 33, 26, 20):
+for z in (90, 70, 54, 42, 33, 26, 20, 14):
     for side in (-1, 1):
         for row in range(3):
             house(d, side * (5.5 + row * 8) + d.rng.uniform(-1, 1), z + d.rng.uniform(-1, 1), w=5.5, h=d.rng.uniform(2.8, 4.4),
-                  colour=d.rng.choice(("#a8907c", "#8f8a9a", "#9a7468")), windows=(2, 1), lit_share=.3, gable=row == 1)
+                  colour=d.rng.choice(("#a8907c", "#8f8a9a", "#9a7468")), windows=(2, 1), lit_share=.6, gable=row == 1,
+                  roof="#8a7f88")
+    streetlamp(d, 2.2 if z % 4 else -2.2, z - 5, power=1.2)
 with d.layer("home"):
     d.glow(400, 356, 60, FLAME, .9).rect(394, 348, 12, 15, lit("#fff0c0"))
 with d.part("thread", 330, 600, 150, 480):
@@ -30,8 +33,8 @@ with d.part("spark", *FUSE[0], 120) as p:
 d = Closeup("m1_fading", colour=WALNUT)
 class_photo(d.at(250, 350, 1.7, -3))
 with d.layer("boy"):
-    with d.clip(oval(310, 455, 75, 120)):
-        class_photo(d.at(250, 350, 1.7, -3), .7)
+    with d.clip(rectangle(245, 370, 150, 250)):
+        class_photo(d.at(250, 350, 1.7, -3), .8)
 drips(d, 480, 770, 50)
 
 s = Sheet("m1_last_clues")
