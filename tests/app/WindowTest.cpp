@@ -86,8 +86,8 @@ protected:
         return fmt::format("{}/{} --data-dir {}", Options::ProgramFolder(), program, m_Folder / profile);
     }
 
-    bool HasSaved(std::string_view key) const {
-        const auto archive = Files::Read(m_Folder / "game/files/quenby/data/Mission1");
+    bool HasSaved(std::string_view key, const std::string& archiveName = "Mission1") const {
+        const auto archive = Files::Read(m_Folder / ("game/files/quenby/data/" + archiveName));
         return archive && Crypto::FromBase64(*archive).find(fmt::format("\"{}\"", key)) != std::string::npos;
     }
 
@@ -111,6 +111,21 @@ TEST_F(GameWindowTest, StartsOfflineRefusesASecondGameAndClosesCleanly) {
 
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_EQ(Files::Read(m_Folder / "game/logs/game.log").value().find("error: "), std::string::npos);
+}
+
+TEST_F(GameWindowTest, TheTutorialLeadsFromTheFirstMailToTheKey) {
+    constexpr Vec2 kDialogue{320, 400}, kPhoneButton{104, 162}, kMailTab{389, 168}, kMail{320, 873};
+    constexpr Vec2 kPutPhoneAway{320, 72}, kKey{422, 430};
+    BackgroundProcess game(Command("quenby", "game"));
+    ASSERT_TRUE(Eventually([] { return Resize(kSize); }));
+    ASSERT_TRUE(ClickUntilSaved({kDialogue}, "M1_1_MainPanel"));
+
+    Click(kSize, kKey);
+    ASSERT_TRUE(ClickUntilSaved({kPhoneButton, kMailTab, kMail}, "WatchMailE1_1"));
+    EXPECT_FALSE(HasSaved("M1_1_Key")) << "the spotlight let a click through";
+    ASSERT_TRUE(ClickUntilSaved({kPutPhoneAway, kKey}, "M1_1_Key"));
+    EXPECT_TRUE(HasSaved("Guide1", "KD_Setting"));
+    EXPECT_EQ(game.Stop(), 0);
 }
 
 }  // namespace

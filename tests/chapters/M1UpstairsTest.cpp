@@ -1,40 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "M1Test.h"
 #include "chapters/m1/locks/ChemicalOperation.h"
 #include "chapters/m1/locks/LockActivateGame.h"
 #include "chapters/m1/operations/M1EndOp.h"
 #include "chapters/m1/operations/UpstairsOperations.h"
-#include "game/flow/MissionBase.h"
 #include "game/hud/Window_Main.h"
-#include "support/GameTest.h"
 
 namespace Quenby {
 namespace {
 
-/// Plays the upstairs rooms of the shipped chapter 1.
-class M1UpstairsTest : public GameTest {
-protected:
-    M1UpstairsTest() { m_Content = "content"; }
-
-    /// Starts the game in that room, with these keys done and these items in the bag.
-    void BeginIn(const std::string& room, const Strings& keys, const Strings& items = {}) {
-        BeginAtChapter(1);
-        Play();
-        for (const std::string& key : keys) DataMgr::SaveDo(key);
-        for (const std::string& item : items) Give(item);
-        DataMgr::SetExitSceneName(room);
-        Play();
-    }
-
-    template <class T>
-    static T& InChapter() {
-        return *Pilot::Chapter()->GetObject().GetInChildren<T>();
-    }
-
-    void Taps(std::initializer_list<std::string_view> paths) {
-        for (const std::string_view path : paths) m_Pilot.TapAndSettle(path);
-    }
-};
+class M1UpstairsTest : public M1Test {};
 
 TEST_F(M1UpstairsTest, TheDoorplateCompletesSilentlyAfterAQuitAndNeverAgain) {
     BeginIn("M1_14_ToiletGatePanel", {"M1_14_PlateTop", "M1_14_PlateFoot"});

@@ -12,6 +12,10 @@ MUSTARD = "#d3a53c"
 JUMPER = "#66809a"
 # The four lights of the old phone and of the school bag. Each colour has a shape too.
 LIGHTS = (("circle", "#4fd37f"), ("triangle", "#f5cb45"), ("square", "#f0564a"), ("diamond", "#5aa9f5"))
+# The stairway's floor, as in EscapeFloor.cpp: 1 is sound, 0 rotten, and X fallen in already.
+FLOOR = ("1111X01111", "1111001111", "1111111111", "11100X0011", "1101X01010",
+         "10X1001X01", "X1110X1111", "1110101110", "1101110101", "101111X011")
+TILES = [(column, row, FLOOR[row][column]) for row in range(10) for column in range(10)]
 
 
 def footprint(p, colour=WATER, opacity=.6):
@@ -26,6 +30,19 @@ def footprints(floor, start, end, n):
         (x, z), side = lerp(start, end, i / (n - 1)), 1 if i % 2 else -1
         p = floor.at(x + side * .08 * math.cos(heading), z - side * .08 * math.sin(heading), .0032, math.degrees(heading))
         footprint(p.at(0, 0, mirror=side < 0), lit("#14283a"), .62)
+
+
+def printout(p, size):
+    """Centred, `size` across."""
+    q, cell = p.at(0, 0, size / 560), 52
+    q.rect(-280, -280, 560, 560, satin("#f1ecdc"), shadow=8).rect(-260, -260, 520, 520, "#57534f")
+    for column, row, kind in TILES:
+        x, y = (column - 4.5) * cell, (row - 4.5) * cell
+        if kind == "1":
+            q.rect(x - 24, y - 24, 48, 48, "#f1ecdc", ink=0)
+            footprint(q.at(x, y, .36, mirror=(column + row) % 2 == 0), WATER, .85)
+        elif kind == "X":
+            q.rect(x - 24, y - 24, 48, 48, BLACK, ink=0).emblem("cross", x, y, 36, "#f0564a", 45)
 
 
 def thumbprint(p, x, y, r):

@@ -296,6 +296,8 @@ for i in range(6):
         camera_frame(d.at(320, 330))
 for i, p in d.grid("rod", 320, 655, 1, 3, 84, 62, gap=3):
     button(p, 0, 0, 76, 52, "<>", "#e0b45c", r=16)
+with d.layer("printout", hidden=True):
+    printout(d.at(320, 700, 1, -5), 250)
 
 s = Sheet("RadioItems")
 with s.item("M1_Cassette", turn=-8) as p:

@@ -2,25 +2,8 @@
 
 from _downstairs import *
 
-# As in EscapeFloor.cpp: 1 is sound, 0 rotten, and X fallen in already.
-FLOOR = ("1111X01111", "1111001111", "1111111111", "11100X0011", "1101X01010",
-         "10X1001X01", "X1110X1111", "1110101110", "1101110101", "101111X011")
-TILES = [(column, row, FLOOR[row][column]) for row in range(10) for column in range(10)]
 TILE, NEAR_EDGE = .3, 2.5
 GREEN_TILE, GOLD_TILE = "#4f7f6c", "#d9b25c"
-
-
-def printout(p, size):
-    """Centred, `size` across."""
-    q, cell = p.at(0, 0, size / 560), 52
-    q.rect(-280, -280, 560, 560, satin("#f1ecdc"), shadow=8).rect(-260, -260, 520, 520, "#57534f")
-    for column, row, kind in TILES:
-        x, y = (column - 4.5) * cell, (row - 4.5) * cell
-        if kind == "1":
-            q.rect(x - 24, y - 24, 48, 48, "#f1ecdc", ink=0)
-            footprint(q.at(x, y, .36, mirror=(column + row) % 2 == 0), WATER, .85)
-        elif kind == "X":
-            q.rect(x - 24, y - 24, 48, 48, BLACK, ink=0).emblem("cross", x, y, 36, "#f0564a", 45)
 
 
 def on_floor(column, row):
@@ -32,7 +15,7 @@ def hole(floor, column, row):
     floor.shape(lump(floor.rng, x + TILE / 2, z + TILE / 2, .19, .19, .25), lit("#07080d"))
 
 
-d = Room("Stairway", eye=1.75, exposure=.62, vanish=(300, 330), x=-.1)
+d = Room("Stairway", eye=1.75, exposure=.78, vanish=(300, 330), x=-.1)
 d.interior(w=4.4, depth=8.2, h=5.2, floor_mat="slabs")
 window(d.back, 0, 2.75, w=1.5, h=1.9, panes=(3, 3), view="sky", sun=1.25, slant=(.08, .82))
 d.light(-2, 1.4, 4.4, power=.8, reach=2.5)
@@ -66,9 +49,9 @@ with d.layer("hole", hidden=True):
     hole(d.floor, 6, 9)
 with d.layer("falling", hidden=True):
     d.floor.rect(*on_floor(6, 9), TILE, TILE, GREEN_TILE)
-with d.layer("post", warm=.5):
+with d.layer("post", warm=.7):
     post = d.model(1.08, 2.62)
-    post.box(0, 0, 0, .17, 1.15, .17, WALNUT, "wood")
+    post.box(0, 0, 0, .17, 1.15, .17, OAK, "wood")
     post.box(0, 1.15, -.025, .22, .05, .22, lighter(WALNUT, .15))
     post.lathe(0, 1.2, .085, [(.03, 0), (.08, .05), (.09, .1), (.06, .17), (.01, .19)], OAK)
     post.flat(.18).circle(0, 1.03, .022, ball(RED))

@@ -207,8 +207,11 @@ d.line(arc(320, 430, 292, steps=90), "#07080d", 22, .45).line(arc(320, 430, 304,
 for x, mark in ((250, "<"), (390, ">")):
     d.digits(mark, x, 790, 44, BRASS, 3)
 
-d = Closeup("BirdBath", colour=EARTH, mat="mud")
-dry_ground(d)
+d = Closeup("BirdBath", colour="#b9805f", mat="brick")
+d.rect(-5, -5, 650, 170, grad("#6a4a7a", "#f0a070"), ink=0).rect(-5, 150, 650, 26, satin("#a9a596"), "stone", shadow=10)
+d.rect(-5, 590, 650, 280, satin(EARTH), "dirt", size=.4)
+for x, y in cells(320, 60, 9, 2, 80, 70):
+    d.emblem("leaf", x + d.rng.uniform(-25, 25), y - x * .14 + d.rng.uniform(-20, 20), 96, d.rng.choice(("#6f7440", "#8a8a48")), d.rng.uniform(120, 240), ink=.8)
 d.rect(240, 600, 160, 270, tube("#a9a596"), "rock", shadow=16)
 d.shape("M40 500Q70 690 320 700T600 500Z", tube("#a9a596"), "rock moss", shadow=16).ellipse(320, 500, 282, 120, satin("#c4bfae"), "rock")
 with d.layer("basin"):
