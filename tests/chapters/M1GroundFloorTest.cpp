@@ -53,6 +53,8 @@ TEST_F(M1GroundFloorTest, ThePhoneLightBlinksTheBagsCodeAndNothingOnceTheBagIsOp
 
     DataMgr::SaveDo("M1_3_Bag");
     Play();
+    // The template switches it off then, but it must not depend on that.
+    InChapter<PhoneLight>().GetObject().SetActive(true);
     EXPECT_TRUE(blinksIn(8).empty());
 }
 
