@@ -25,6 +25,12 @@ constexpr int kLanguages = 8;
 
 bool IsFullSweep() { return std::getenv("QUENBY_SWEEP") != nullptr; }
 
+/// The phone's lists show only the beginning of a message, a mail or a clue.
+bool IsPreview(const Text& text) {
+    return text.Label().find("/Window_Phone/") != std::string::npos &&
+           (text.Name() == "Last" || text.Name() == "Beginning" || text.Name() == "About");
+}
+
 std::multiset<std::string> BagContents() {
     std::multiset<std::string> names;
     for (const auto& slot : GameBase::Bag()->GetObject().GetAllInChildren<BagItem>()) {
@@ -135,7 +141,8 @@ TEST_P(Playthrough, EveryTextFitsInEveryLanguage) {
         std::set<std::string> overflowing;
         m_Pilot.onView = [&] {
             for (const Ref<Text>& text : Object::SceneRoot().GetAllInChildren<Text>(false)) {
-                if (text->Enabled() && text->Overflows()) overflowing.insert(text->Label() + ": " + text->GetText());
+                if (!text->Enabled() || IsPreview(*text) || !text->Overflows()) continue;
+                overflowing.insert(text->Label() + ": " + text->GetText());
             }
         };
         Begin();

@@ -195,7 +195,7 @@ with d.layer("lit", hidden=True):
     q = note(d, 320, 400, 510, 690, 0, 0, pin=RED)
     with q.clip(rectangle(-200, -340, 400, 340)):
         sitter(q.at(0, -120, 1.12), "smile", "#a9adb0")
-    q.shape(mirrored("M0 40L46-24Q110-12 150 10Q196 60 204 262H164L152 110 156 272H0"), satin("#a9adb0"), "wear", ink=1.6)
+    q.shape(mirrored("M0 40L44-40Q112-30 150 4Q196 60 204 262H164L152 110 156 272H0"), satin("#a9adb0"), "wear", ink=1.6)
     q.line([[(side * x, y), (side * (x - 22), y + 34)] for side in (-1, 1) for x, y in zip(spread(150, 190, 14), spread(30, 220, 14))],
            PENCIL, 1.2, .4)
     motif(q.at(0, 22, 1.55), 0, OUTFIT[0], NAVY)
