@@ -2,7 +2,7 @@
 
 #include "chapters/m1/M1Classes.h"
 #include "chapters/m3/M3Classes.h"
-#include "chapters/m4/hill/HillClasses.h"
+#include "chapters/m4/M4Classes.h"
 #include "engine/scene/Class.h"
 
 namespace Quenby {
@@ -10,7 +10,7 @@ namespace Quenby {
 void RegisterChapterClasses() {
     RegisterM1Classes();
     RegisterM3Classes();
-    RegisterM4HillClasses();
+    RegisterM4Classes();
 }
 
 }  // namespace Quenby

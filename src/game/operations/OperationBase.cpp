@@ -4,13 +4,10 @@
 #include "game/anim/AnimationComponent.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/PopBase.h"
+#include "game/scene/Remarks.h"
 
 namespace Quenby {
 namespace {
-
-void Explain(const std::string& chatId, const std::string& tipId) {
-    chatId.empty() ? GameBase::ShowTopIfSet(tipId) : GameBase::StartChat(chatId);
-}
 
 bool TakeFromBag(const std::string& itemName) {
     if (GameBase::Bag()->DeleteItem(itemName)) return true;

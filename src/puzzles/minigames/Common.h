@@ -4,6 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/scene/GameBase.h"
+#include "game/scene/Remarks.h"
 
 namespace Quenby {
 
@@ -12,11 +13,6 @@ inline Object& Spawn(const Ref<Object>& model, const Ref<Object>& container) {
     Object& copy = Clone(*model, container.Get());
     copy.SetActive(true);
     return copy;
-}
-
-/// Plays the paragraph, if one is named, and then runs `then`.
-inline void AfterChat(const std::string& paragraphId, Action then) {
-    paragraphId.empty() ? then() : GameBase::StartChat(paragraphId, std::move(then));
 }
 
 inline bool IsUnwatched(const std::string& paragraphId) {

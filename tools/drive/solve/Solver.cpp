@@ -19,6 +19,7 @@ void AddAllSolvers() {
     AddM3Solvers();
     AddCodeSolvers();
     AddBoardSolvers();
+    AddM4VillageSolvers();
     AddM4HillSolvers();
     AddGridGameSolvers();
     AddLaserSolver();

@@ -31,6 +31,7 @@ void AddM1UpstairsSolvers();
 void AddM3Solvers();
 void AddCodeSolvers();
 void AddBoardSolvers();
+void AddM4VillageSolvers();
 void AddM4HillSolvers();
 void AddGridGameSolvers();
 void AddLaserSolver();

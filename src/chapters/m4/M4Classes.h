@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quenby {
+
+void RegisterM4Classes();
+
+}  // namespace Quenby
