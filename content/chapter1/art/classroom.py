@@ -295,25 +295,25 @@ with s.item("M1_YardKey", turn=-35) as p:
 with s.item("M1_Badge", turn=-10) as p:
     badge(p)
 
-card = rectangle(-150, -150, 300, 300)
-with s.sprite("M1_ClueDesk", 300) as p, p.clip(card):
-    desk_top(p.at(-154, -190, .48))
+card = rectangle(-200, -150, 400, 300)
+with s.sprite("M1_ClueDesk", 400, 300) as p, p.clip(card):
+    desk_top(p.at(-211, -224, .66))
     plate(p, 0, -60, 170, 64)
     p.rect(-58, -78, 116, 36, PAPER).digits("24", -34, -60, 24, "#6a3a34")
-    scratches(p.at(0, 30, .48))
-    drips(p, 90, 112, 30)
-with s.sprite("M1_ClueName", 300) as p, p.clip(card):
+    scratches(p.at(0, 40, .62))
+    drips(p, 150, -60, 30)
+with s.sprite("M1_ClueName", 400, 300) as p, p.clip(card):
     p.shape(card, SATCHEL, "wear")
-    lining(p.at(0, -60, .52))
+    lining(p.at(0, -62, .6))
     badge(p.at(0, 76, 2.1, -5))
-with s.sprite("M1_CluePhoto", 300) as p, p.clip(card):
-    class_photo(p.at(-14, -20, 1.15), ren=.55)
-with s.sprite("M1_ClueRen", 300) as p, p.clip(card):
-    desk_top(p.at(-154, -190, .48))
+with s.sprite("M1_CluePhoto", 400, 300) as p, p.clip(card):
+    class_photo(p.at(-14, -34, 1.2), ren=.55)
+with s.sprite("M1_ClueRen", 400, 300) as p, p.clip(card):
+    desk_top(p.at(-211, -224, .66))
     satchel(p.at(0, 50, 1.7))
     badge(p.at(0, -84, 1.6))
-with s.sprite("M1_ClueFading", 300) as p, p.clip(card):
+with s.sprite("M1_ClueFading", 400, 300) as p, p.clip(card):
     p.shape(card, "#b48468", "brick", size=.5)
-    for x, strength in ((-96, .95), (0, .55), (96, .2)):
+    for x, strength in ((-120, .95), (0, .55), (120, .2)):
         with p.faded(strength):
             pupil(p, x, -10, "#2f2630", JUMPER, scale=2.3)

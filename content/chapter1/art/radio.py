@@ -302,8 +302,8 @@ with d.layer("printout", hidden=True):
 s = Sheet("RadioItems")
 with s.item("M1_Cassette", turn=-8) as p:
     items.cassette(p, TEAL)
-card = rectangle(-150, -150, 300, 300)
-with s.sprite("M1_ClueRoll", 300) as p, p.clip(card):
-    roll(p.at(60, -100, .82))
-with s.sprite("M1_ClueFilm", 300) as p, p.clip(card):
-    camera_frame(p.at(0, 0, .72))
+card = rectangle(-200, -150, 400, 300)
+with s.sprite("M1_ClueRoll", 400, 300) as p, p.clip(card):
+    roll(p.at(0, -84, .78))
+with s.sprite("M1_ClueFilm", 400, 300) as p, p.clip(card):
+    camera_frame(p.at(0, -20, .84))
