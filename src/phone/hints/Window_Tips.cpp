@@ -25,6 +25,7 @@ constexpr const char* kNoHintText = "Tips_None";
 
 void Window_Tips::Describe(Class<Window_Tips, WindowBase>& c) {
     c.Field("m_ClueImg", &Window_Tips::m_ClueImg)
+        .Field("m_PictureMount", &Window_Tips::m_PictureMount)
         .Field("m_ClueText", &Window_Tips::m_ClueText)
         .Field("m_GetHintBtn", &Window_Tips::m_GetHintBtn)
         .Field("m_BtnFreeText", &Window_Tips::m_BtnFreeText)
@@ -138,6 +139,7 @@ void Window_Tips::HideHint() {
 void Window_Tips::ShowPicture(const TipsInfo& hint) {
     m_ClueImg->SetSprite(hint.PicName.empty() ? nullptr : AssetBundleManager::LoadAsset<Sprite>(abName, hint.PicName));
     m_ClueImg->SetEnabled(m_ClueImg->GetSprite() != nullptr);
+    m_PictureMount->SetEnabled(m_ClueImg->Enabled());
 }
 
 void Window_Tips::ShowHintNow(const TipsInfo& hint) {

@@ -57,6 +57,8 @@ private:
     int m_CurrentIndex = 0;
     int m_CurrentPageIndex = 0;
     Ref<Image> m_ClueImg;
+    /// Hides the stand-in picture behind one that does not fill the frame.
+    Ref<Image> m_PictureMount;
     Ref<Text> m_BtnFreeText, m_BtnGoldText1, m_BtnGoldText2;
     /// Seconds of typing for each character.
     float m_PreWordTime = 0;
