@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kQuarterTurn = -90;
 constexpr float kLiftedScale = 1.25f, kLiftTime = 0.2f, kMoveTime = 0.4f;
+constexpr float kSelectedScale = 0.85f;
 constexpr int kMostDeals = 32;
 
 }  // namespace
@@ -54,7 +55,10 @@ void PipeGame2::ReStart() {
         if (!m_Board.ConnectsAll(m_Key)) break;
     }
     LastClick = -1;
-    for (int cell = 0; cell < m_Board.grid.Count(); ++cell) PictureIn(cell).SetAnchoredPosition(PlaceOf(cell));
+    for (int cell = 0; cell < m_Board.grid.Count(); ++cell) {
+        PictureIn(cell).SetAnchoredPosition(PlaceOf(cell));
+        PictureIn(cell).SetScale(1);
+    }
 }
 
 Vec2 PipeGame2::PlaceOf(int cell) const {
@@ -71,6 +75,7 @@ void PipeGame2::OnPointerClick(const PointerEvent& event) {
     if (m_Board.m_MyMap[cell].isFix) return;
     if (LastClick == -1 || LastClick == cell) {
         LastClick = cell;
+        PictureIn(cell).SetScale(kSelectedScale);
         return;
     }
     const int selected = std::exchange(LastClick, -1);

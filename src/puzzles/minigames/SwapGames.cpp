@@ -8,6 +8,7 @@ namespace Quenby {
 namespace {
 
 constexpr float kSwapTime = 0.5f;
+constexpr float kSelectedBookScale = 0.92f;
 
 }  // namespace
 
@@ -128,7 +129,12 @@ void SwitchBookGame::ShowSolvedPictures() const {
 
 void SwitchBookGame::ReStart() {
     Shelve(m_InitIndex);
-    m_LastIndex = -1;
+    Select(-1);
+}
+
+void SwitchBookGame::Select(int book) {
+    m_LastIndex = book;
+    for (int i = 0; i < m_Triggers.Count(); ++i) m_Triggers[i]->GetObject().SetScale(i == book ? kSelectedBookScale : 1);
 }
 
 void SwitchBookGame::Btn_ReStart() {
@@ -139,9 +145,10 @@ void SwitchBookGame::Btn_ReStart() {
 void SwitchBookGame::Btn_TriggerClick(int book) {
     PlayEffectIfSet(m_TriggerSound);
     if (m_LastIndex == -1 || m_LastIndex == book) {
-        m_LastIndex = book;
+        Select(book);
     } else {
-        Exchange(book, std::exchange(m_LastIndex, -1));
+        Exchange(book, m_LastIndex);
+        Select(-1);
     }
 }
 
@@ -165,6 +172,7 @@ void SwitchBookGame::CheckVictory() {
 }
 
 void SwitchBookGame::PlayOpening() {
+    Select(-1);
     Shelve(m_Keys);
     ShowSolvedPictures();
     StartChatIfSet(m_EndChat);

@@ -84,9 +84,11 @@ protected:
     void CloseInit() override;
     void OpenInit() override;
     void PlayOpening() override;
-    void OnEnable() override { m_LastIndex = -1; }
+    void OnEnable() override { Select(-1); }
 
 private:
+    /// Shows the book pushed in, and no other.
+    void Select(int book);
     void Exchange(int book, int other);
     void Shelve(const List<int>& places);
     void ShowPicture(int book, int picture) const;
