@@ -134,7 +134,8 @@ void SwitchBookGame::ReStart() {
 
 void SwitchBookGame::Select(int book) {
     m_LastIndex = book;
-    for (int i = 0; i < m_Triggers.Count(); ++i) m_Triggers[i]->GetObject().SetScale(i == book ? kSelectedBookScale : 1);
+    for (int i = 0; i < m_Triggers.Count(); ++i)
+        m_Triggers[i]->GetObject().SetScale(i == book ? kSelectedBookScale : 1);
 }
 
 void SwitchBookGame::Btn_ReStart() {
