@@ -1,7 +1,7 @@
 #include "chapters/ChapterClasses.h"
 
 #include "chapters/m1/M1Classes.h"
-#include "chapters/m2/house/HouseClasses.h"
+#include "chapters/m2/M2Classes.h"
 #include "chapters/m3/M3Classes.h"
 #include "chapters/m4/M4Classes.h"
 #include "engine/scene/Class.h"
@@ -10,7 +10,7 @@ namespace Quenby {
 
 void RegisterChapterClasses() {
     RegisterM1Classes();
-    RegisterM2HouseClasses();
+    RegisterM2Classes();
     RegisterM3Classes();
     RegisterM4Classes();
 }

@@ -45,6 +45,8 @@ public:
     virtual void Btn_NextMPanel(int number);
     virtual void MissionEnd();
 
+    /// The room to which Btn_NextMPanel leads.
+    Ref<PanelBase> FindRoom(int number) const;
     void Btn_ClosePanel();
     // These three take a room's exact name.
     void OpenPanelByName(const std::string& panelName);
@@ -89,7 +91,6 @@ protected:
 
 private:
     std::string RoomName(int number) const;
-    Ref<PanelBase> FindRoom(int number) const;
     void EnterRoom(PanelBase& room);
 
     void OpenFirstTime();

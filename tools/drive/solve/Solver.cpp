@@ -15,6 +15,7 @@ auto& Table() {
 void AddAllSolvers() {
     AddWheelSolvers();
     AddM1Solvers();
+    AddM2Solvers();
     AddM1UpstairsSolvers();
     AddM3Solvers();
     AddCodeSolvers();

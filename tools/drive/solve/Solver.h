@@ -27,6 +27,7 @@ private:
 // Each adds the solvers of one folder; Solve calls them on first use.
 void AddWheelSolvers();
 void AddM1Solvers();
+void AddM2Solvers();
 void AddM1UpstairsSolvers();
 void AddM3Solvers();
 void AddCodeSolvers();

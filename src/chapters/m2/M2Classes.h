@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quenby {
+
+void RegisterM2Classes();
+
+}  // namespace Quenby
