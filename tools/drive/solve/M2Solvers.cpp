@@ -11,7 +11,12 @@ void SolveParkLamps(Player& player, M2ParkLight& lock) {
         for (int i = 0; i < lock.m_LightInfos.Count(); ++i) offer(i, lock.Switched(colors, i));
     };
     const auto isAnswer = [&](const List<int>& colors) { return colors == lock.Key; };
-    for (const int trigger : ShortestWay<int>(lock.MyKey, expand, isAnswer)) TapTrigger(player, lock, trigger);
+    for (const int trigger : ShortestWay<int>(lock.MyKey, expand, isAnswer)) {
+        TapTrigger(player, lock, trigger);
+        // The first switch is remarked on.
+        AwaitTouch(player);
+        ReadDialogue(player);
+    }
 }
 
 }  // namespace
