@@ -47,6 +47,13 @@ def billboard_line(p, thick, thin):
         p.line(thick, ENAMEL, 22).line(thick, "#f2cf74", 5)
 
 
+def coin_post(signal):
+    """The turnstile without its arms."""
+    m = d.model(4.48, 6.4)
+    m.box(0, 0, 0, .32, 1.25, .25, "#c9a23f", "brushed").front.circle(0, 1.08, .07, lit(signal)).rect(-.025, .7, .05, .2, BLACK)
+    return m
+
+
 d = room("ArrivalPlatform", eye=1.85, vanish=(186, 372), exposure=.66)
 sky(d, stars=70)
 moon(d, 170, 250, 13)
@@ -74,7 +81,7 @@ for x, z, power in ((1.5, 5.3, 1.1), (3.9, 5.2, 1)):
 footprints(d.floor, (-.6, 3.4), (.1, 8), 9)
 puddle(d, .9, 3.3, .35)
 litter(d, 2, 5.2, n=26, r=1.3, colour="#b9772f", leaves=True)
-bench(d, 3.3, 6.45, w=1.5)
+bench(d, 3.2, 6.45, w=1.4)
 with d.layer("hallDoor", warm=.35):
     door(front, .88, w=1.1, h=2.25, style="glass", double=True, open=22, beyond="#c9a05c")
 with d.layer("billboard", warm=.45):
@@ -83,10 +90,12 @@ with d.layer("billboard", warm=.45):
     poster_land(face, 560, 500)
     for (x, y), name in zip(DOTS, STOPS):
         stop_mark(face, (x - 320) * .95, y - 440, 36, name, WHITE)
-with d.layer("turnstile", warm=.35):
-    turnstile(d, 4.55, 6.45, colour="#a9a48c")
-with d.layer("turnstileOpen", hidden=True):
-    d.model(4.55, 6.45).box(0, 0, 0, .26, 1, .9, "#a9a48c", "brushed rust").front.circle(0, .84, .05, lit("#6fe39a"))
+with d.layer("turnstile", warm=.8):
+    m = coin_post("#f0583a")
+    for tip in ((.95, .95, .15), (.7, .45, .3), (.7, 1.35, .05)):
+        m.rod([(.16, .92, .15), tip], .035, GOLD)
+with d.layer("turnstileOpen", hidden=True, warm=.8):
+    coin_post("#6fe39a")
     front.glow(4.1, 1.1, .7, TUBE, .4, ry=1.2)
 d.place("washroom", 592, 430, 88, 190, hidden=True)
 with d.layer("clock"):
@@ -156,8 +165,7 @@ for n, i in enumerate(i for i in range(len(DOTS)) if i not in PRINTED):
         stop_mark(p, 0, 0, 35, STOPS[i], "#ffe9b0")
         p.circle(25, -28, 16, WHITE)
 with d.layer("joined", hidden=True):
-    for thick, _ in LINES:
-        billboard_line(d, thick, None)
+    billboard_line(d, "".join(thick for thick, _ in LINES if thick), None)
 
 
 def terminal(p):
