@@ -193,7 +193,7 @@ for x, z in ((-.7, 8), (1.2, 9), (.8, 7)):
     tuft(d, x, z)
 footprints(d.floor, (-.2, 2), (.1, 8), 11)
 with d.layer("child", hidden=True):
-    small = d.card(.1, 0, 8.2).at(0, 0, .0115)
+    small = d.card(.2, 0, 6.5).at(0, 0, .0115)
     small.glow(0, -50, 70, FLAME, .35).marks([rectangle(-10, -18, 8, 18), rectangle(3, -18, 8, 18)], BLACK)
     small.shape("M-11-76H11L25-16H-25Z", lit("#e8c15a")).ellipse(0, -86, 15, 17, lit("#e8c15a")).ellipse(0, -84, 9, 10, BLACK)
     small.glow(30, -30, 26, FLAME, .9).rect(26, -37, 8, 13, lit("#fff2c4"))
@@ -205,7 +205,7 @@ for x in (-.75, .8):
     post.box(0, 2.35, -.04, .34, .09, .34, "#8e9898")
 with d.layer("gate", warm=.4):
     fence(d, .02, 5.5, w=1.28, h=2.1, kind="iron", colour="#8a7a58")
-    d.card(.02, 1.15, 5.4).rect(-.2, -.16, .4, .32, GOLD, "wear rust").circle(0, 0, .06, lit("#f0583a")).glow(0, 0, .22, "#f0583a", .6)
+    d.card(-.44, 1.25, 5.4).rect(-.15, -.16, .3, .32, GOLD, "wear rust").circle(0, 0, .06, lit("#f0583a")).glow(0, 0, .22, "#f0583a", .6)
 with d.layer("gateOpen", hidden=True, hit=(168, 370, 124, 200)):
     fence(d, .58, 6.2, w=1.28, h=2.1, kind="iron", colour="#8a7a58", turn=78)
     d.card(.8, 1.5, 5.35).circle(0, 0, .05, lit("#6fe39a")).glow(0, 0, .25, "#6fe39a", .6)
