@@ -70,6 +70,8 @@ with d.layer("chairs", warm=.3):
 d = Closeup("M2ShadowTheatre", chapter=2, colour="#34466f", mat="planks wear")
 d.rect(40, 90, 560, 380, SCREEN, "wear").glow(320, 330, 330, "#fff6d8", .8, ry=200)
 d.rect(40, 400, 560, 70, "#5a3c30", ink=0, opacity=.8)
+for i in range(4):
+    cutout(d.at(125 + i * 130, 433, .34), i, SCREEN)
 with d.faded(.22):
     for i in range(4):
         cutout(d.at(125 + i * 130, 310), i, "#6a4a3c")
@@ -83,7 +85,7 @@ for i in range(4):
         p.glow(0, 0, 64, "#fff0c0", .8, ry=104)
 for i, colour in enumerate(("#a58ab5", "#e0b04c", "#d9705c", "#6fb5b0")):
     with d.part(f"shadow{i}", 320, 310, 130, 190) as p:
-        with p.faded(.85):
+        with p.faded(.72):
             cutout(p, i, "#3c2624")
     with d.part(f"puppet{i}", 320, 620, 100, 200) as p:
         p.rect(-3, 30, 6, 68, tube(OAK))

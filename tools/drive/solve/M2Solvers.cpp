@@ -14,7 +14,6 @@ void SolveParkLamps(Player& player, M2ParkLight& lock) {
     for (const int trigger : ShortestWay<int>(lock.MyKey, expand, isAnswer)) {
         TapTrigger(player, lock, trigger);
         // The first switch is remarked on.
-        AwaitTouch(player);
         ReadDialogue(player);
     }
 }

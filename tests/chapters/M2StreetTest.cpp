@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "ChapterTest.h"
+#include "chapters/m2/street/M2ParkLight.h"
+#include "chapters/m2/street/StreetPops.h"
+
+namespace Quenby {
+namespace {
+
+class M2StreetTest : public ChapterTest {
+protected:
+    M2StreetTest() : ChapterTest(2) {}
+};
+
+TEST_F(M2StreetTest, NothingIsSavedToResumeFromUntilTheCutEnds) {
+    BeginAtChapter(2);
+    bool savedEarly = false;
+    m_AfterFrame = [&] {
+        const bool isInCut = Pilot::Chapter() && !DataMgr::IsDo("M2_1_CutPlayed");
+        savedEarly |= isInCut && !DataMgr::ExitSceneName().empty();
+    };
+    Play();
+    m_AfterFrame = {};
+    EXPECT_FALSE(savedEarly);
+    EXPECT_TRUE(GameDataManager::HasMailByName("E2_1"));
+    EXPECT_EQ(DataMgr::ExitSceneName(), "M2_2_Street2");
+    // Room number 1 is no longer the cut, and the rooms that it showed save themselves again.
+    Taps({"ToHome"});
+    EXPECT_EQ(Pilot::Room(), "M2_1_Street1");
+    Taps({"ToCrossing"});
+    EXPECT_EQ(DataMgr::ExitSceneName(), "M2_2_Street2");
+}
+
+TEST_F(M2StreetTest, TheSignalIsNoticedOnceAndOnlyAfterTheLetterbox) {
+    BeginIn("M2_2_Street2", {});
+    int notices = 0;
+    OperationBase& notice = *InChapter<M2PopTraffic>().m_OpenOpWithCondition;
+    notice.m_CompleteCall.m_CallBackEvent.AddListener({&notice, [&] { ++notices; }});
+    Taps({"signal", "ClosePop"});
+    EXPECT_EQ(notices, 0);
+    DataMgr::SaveDo("M2_1_Letterbox");
+    Taps({"signal", "ClosePop", "signal"});
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(M2StreetTest, TheCarKeyWorksOnlyBesideTheCar) {
+    BeginIn("M2_3_Street3", {"M2_1_CutPlayed"}, {"M2_CarKey"});
+    m_Pilot.Select("M2_CarKey");
+    Taps({"unlock", "CloseBagPop", "ToGate"});
+    m_Pilot.Select("M2_CarKey");
+    Taps({"release"});
+    EXPECT_TRUE(DataMgr::IsDo("M2_3_Flash"));
+    EXPECT_FALSE(DataMgr::IsDo("M2_3_BootOpen"));
+}
+
+TEST_F(M2StreetTest, SolvedLampsLookTheSameAfterARestart) {
+    const auto look = [](const M2ParkLight& lock) {
+        List<std::tuple<Color, Color, Vec2>> lamps;
+        for (int i = 0; i < lock.Key.Count(); ++i) {
+            lamps.push_back({lock.m_LightImgs[i]->GetColor(), lock.m_Light2Imgs[i]->GetColor(),
+                             lock.m_BtnTrans[i]->AnchoredPosition()});
+        }
+        return lamps;
+    };
+    BeginIn("M2_5_Park1", {"M2_5_Park1"});
+    DataMgr::SaveDo("M2_5_Power");
+    Play();
+    const M2ParkLight& lock = InChapter<M2ParkLight>();
+    const auto unsolved = look(lock);
+    Taps({"switchBox", "switch0", "switch1", "switch2", "switch2", "switch3", "switch3"});
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M2_5_Lamps"); }, "the lamps");
+    m_Pilot.Wait(1);
+    const auto solved = look(lock);
+    EXPECT_NE(solved, unsolved);
+
+    Play();
+    EXPECT_EQ(look(InChapter<M2ParkLight>()), solved);
+}
+
+TEST_F(M2StreetTest, VeraFirstMetAfterTheCatIsHomeStillGivesTheCode) {
+    BeginIn("M2_1_Street1", {"M2_8_Cat"});
+    Taps({"window"});
+    EXPECT_FALSE(DataMgr::IsDo("M2_1_Vera"));
+    Taps({"window"});
+    EXPECT_TRUE(GameBase::WasWatched("C2_1_VeraWonders"));
+    EXPECT_FALSE(GameBase::WasWatched("C2_1_VeraThanks"));
+    EXPECT_TRUE(DataMgr::IsDo("M2_1_Slate"));
+}
+
+}  // namespace
+}  // namespace Quenby
