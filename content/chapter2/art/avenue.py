@@ -33,8 +33,8 @@ bench(d, 1.55, 4.35, w=1.4, turn=-28)
 for x, z in ((-1.45, 2.2), (1.5, 2.3), (1.7, 2.6)):
     tuft(d, x, z)
 with d.layer("shadows", hidden=True):
-    for x, body, hair, opacity in ((262, "dress", "bob", .62), (382, "suit", "short", .38)):
-        silhouette(d.at(x, 900, 4.3, (320 - x) / 14, squash=.72), body, hair, SHADE, None, opacity=opacity)
+    for x, body, hair, opacity in ((268, "dress", "bob", .62), (382, "suit", "short", .38)):
+        silhouette(d.at(x, 900, 4.3, (x - 320) / 9, squash=.72), body, hair, SHADE, None, opacity=opacity)
 with d.layer("gloom"):
     d.rect(0, 0, 640, 860, lit("#0c0a24"), ink=0, opacity=.42)
 with d.layer("switchBox", warm=.45):

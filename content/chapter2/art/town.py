@@ -20,6 +20,8 @@ def plan(d, left, top):
                                                                 (lerp((330, 755), (372, 560), t) for t in spread(0, 1, 12))], PENCIL, 2, .5)
     for a, b in WAYS:
         sheet.line([at[a], at[b]], "#e8d9b4", 18, ink=.7)
+    for _, _, x, y in PLACES:
+        sheet.circle(x, y, 40, "#e2d3b0", ink=.4).digits("?", x, y, 30, "#a89878")
     for number, mark, x, y in PLACES:
         with d.layer(f"room{number}"):
             sheet.circle(x, y, 44, "#d9b77c" if number < 5 else "#9fbd94" if number < 9 else "#c9a0a8", "paper", ink=2)
