@@ -30,4 +30,6 @@ void CosMgr::Init(CosProjectName project, const std::string& dataPath, CosRegion
                           .dataPath = dataPath};
 }
 
+void CosMgr::GetUser(CosAnswer action) { action(CosRet(CosRet::kFailed, "GetToken fail")); }
+
 }  // namespace Quenby
