@@ -2,6 +2,8 @@
 
 #include "app/AllClasses.h"
 #include "core/assets/AssetBundleManager.h"
+#include "dev/panel/DevelopeManager.h"
+#include "dev/scenes/TestScenes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
@@ -45,8 +47,9 @@ void Load(const Options& options) {
 void Start() {
     ConnectPhone();
     StartServicesBeforeScene();
-    LoadBuiltin<Template>("Main")->Instantiate();
+    if (!OpenTestScene()) LoadBuiltin<Template>("Main")->Instantiate();
     StartServicesAfterScene();
+    Develope::DevelopeManager::InitAuto();
 }
 
 }  // namespace Quenby::Game

@@ -1,9 +1,19 @@
 #include "dev/DevClasses.h"
 
-#include "engine/scene/Class.h"
+#include "dev/menu/DebugTest.h"
+#include "dev/menu/GiveWindows.h"
+#include "dev/panel/DevBase_Main.h"
+#include "dev/panel/DevUtility.h"
+#include "dev/scenes/SdkTest.h"
+#include "dev/scenes/TestScripts.h"
 
 namespace Quenby {
 
-void RegisterDevClasses() {}
+void RegisterDevClasses() {
+    Develope::DevUtility::Register<DevBase_Main>();
+    ClassRegistry::Add<Pop_ArchivName, Pop_ArchivList, Pop_ArchivListItem>();
+    ClassRegistry::Add<DebugTest, DebugGetBagItem, Window_GetBagItem, Window_GetClue>();
+    ClassRegistry::Add<Q_SDK::Test, PhoneTest, PhoneCheck, CirTest, TweenTest, TextTest, aaa>();
+}
 
 }  // namespace Quenby

@@ -181,7 +181,7 @@ TEST_F(ChapterTest, AMonkeyRaisesNoErrorAndCannotLoseTheChapter) {
     Play();
     EnterWorkshop();
     m_Pilot.Monkey(1500, 5, [](const Object& object) {
-        return object.Name() != "bell" && object.Path().find("Phone") == std::string::npos;
+        return object.Name() != "bell" && object.Name() != "Reveal" && object.Path().find("Phone") == std::string::npos;
     });
     Play();
     MakeHammer();

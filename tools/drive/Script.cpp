@@ -98,10 +98,10 @@ void Script::Finish(int chapter, const std::string& ending) {
 
 void Script::Monkey(int count) {
     if (!Pilot::Chapter()) m_Pilot.StartGame();
-    // Everything but the ways out of the chapter.
+    // Everything but the cheats and the ways out of the chapter.
     m_Pilot.Monkey(count, m_MonkeySeed++, [](const Object& object) {
         const std::string path = object.Path();
-        return !Pilot::IsAtEndPage() && path.find("Setting") == path.npos;
+        return !Pilot::IsAtEndPage() && path.find("Setting") == path.npos && path.find("Debug") == path.npos;
     });
 }
 

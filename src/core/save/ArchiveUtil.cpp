@@ -51,25 +51,30 @@ bool ArchiveUtil::CheckPermissions() {
     return isGranted;
 }
 
-void ArchiveUtil::BakArchiv(std::string saveName) {
-    if (!Host::IsPresent()) return;
+bool ArchiveUtil::BakArchiv(std::string saveName, Failure failed) {
+    if (!Host::IsPresent()) return false;
     Log::i("===CallStatic->BakArchiv");
-    if (!CheckPermissions()) return;
+    if (!CheckPermissions()) return false;
 
+    const auto fail = [failed](const std::string& why) {
+        Log::e(why);
+        failed(why);
+    };
     if (saveName.empty())
         saveName = Tools::GetDateTime(Tools::GetNowTimeStamp(), false).ToString("yyyy-MM-dd-HH-mm-ss");
     // The host's list is joined by commas.
     if (!Files::IsPlainName(saveName) || Contains(saveName, ",")) {
-        Log::e(fmt::format("\"{}\" cannot name a backup: leave out \"/\", \"\\\" and \",\"", saveName));
-        return;
+        fail(fmt::format("\"{}\" cannot name a backup: leave out \"/\", \"\\\" and \",\"", saveName));
+        return false;
     }
     const std::string zipPath = fmt::format("{}/{}/{}.zip", Folders::Persistent(), kBackupFolder, saveName);
-    const auto handOver = [zipPath](bool ok) {
-        if (!ok) return Log::e(fmt::format("The backup {} could not be made", Files::NameOf(zipPath)));
+    const auto handOver = [zipPath, fail](bool ok) {
+        if (!ok) return fail(fmt::format("The backup {} could not be made", Files::NameOf(zipPath)));
         AskHost([&](Host& host) { host.BakArchiv(zipPath); });
     };
     // Logs and caches lie outside the persistent folder, so the earlier backups are all there is to leave out.
     ZipHelper::AsyncZip(Folders::Persistent(), zipPath, Unowned(handOver), {kBackupFolder});
+    return true;
 }
 
 std::optional<List<std::string>> ArchiveUtil::GetArchivList() {
@@ -87,10 +92,14 @@ void ArchiveUtil::DelArchiv(const std::string& filePath) {
     AskHost([&](Host& host) { host.DelArchiv(filePath); });
 }
 
-void ArchiveUtil::RecoverArchiv(const std::string& filePath) {
+void ArchiveUtil::RecoverArchiv(const std::string& filePath, Failure failed) {
     if (!Host::IsPresent()) return;
     Log::i("===CallStatic->RecoverArchiv");
-    const auto finish = [](bool ok, const std::string&) { ok ? Tools::ExitGame() : Log::e("存档解压失败!"); };
+    const auto finish = [failed](bool ok, const std::string&) {
+        if (ok) return Tools::ExitGame();
+        Log::e("存档解压失败!");
+        failed("存档解压失败! The backup is damaged or missing; nothing was changed.");
+    };
     if (!AskHost([&](Host& host) { host.RecoverArchiv(filePath); })) return finish(false, {});
     ZipHelper::AsyncUnZip(filePath, Folders::Persistent(), finish);
 }

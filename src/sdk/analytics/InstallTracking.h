@@ -20,10 +20,10 @@ public:
     static void registerEventByMethod(Text method) {}
     static void loginEventByMethod(Text method) {}
     static void reportBindSocialAccountEventByMethod(Text method) {}
-    static void reportFinishQuestActionWithQuestID(Text questID) {}
+    static void reportFinishQuestActionWithQuestID(Text questID, Text type, Text name, int number, Text description) {}
     static void reportCreateRoleActionWithRole(Text role) {}
     static void reportUpgradeLevelActionWithLevel(int level) {}
-    static void reportViewContentActionWithContentType(Text contentType) {}
+    static void reportViewContentActionWithContentType(Text contentType, Text name, Text id) {}
     static void reportAddingToCartActionWithContentType(Text contentType) {}
     static void reportCheckoutActionWithContentType(Text contentType) {}
     static void reportPurchaseActionWithContentType(Text contentType) {}
@@ -58,8 +58,9 @@ public:
 
     static void InitBDTrack() {}
     static void registerEvent(Text method) {}
+    static void loginEventByMethod(Text method) {}
     static void updateLevelEventWithLevel(int level) {}
-    static void questEventWithQuestID(Text questID) {}
+    static void questEventWithQuestID(Text questID, Text type, Text name, int number, Text description) {}
     static void checkoutEvent() {}
     static void purchaseEvent() {}
     static void EventV3(Text name, const EventParameters& parameters) {}

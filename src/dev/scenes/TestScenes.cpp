@@ -1,0 +1,38 @@
+#include "dev/scenes/TestScenes.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/scene/Template.h"
+#include "game/flow/MissionBase.h"
+#include "game/flow/MissionManager.h"
+#include "game/ui/UIRoot.h"
+#include "host/Settings.h"
+
+namespace Quenby {
+namespace {
+
+Routine LayOverEachChapter(Shared<Template> scene) {
+    for (Ref<MissionBase> chapter;; co_await NextFrame{}) {
+        if (chapter || !UIRoot::Existing()) continue;
+        chapter = MissionManager::Instance().m_MissionNow;
+        if (chapter) scene->Instantiate(&chapter->GetObject());
+    }
+}
+
+}  // namespace
+
+bool OpenTestScene() {
+    const std::string name = Settings::Text("testScene");
+    if (name.empty()) return false;
+    const Shared<Template> scene = LoadBuiltin<Template>("TestScene/" + name + "Scene");
+    if (!scene) Fail("There is no test scene \"{}\"; there are Sdk, Cloud, Phone and Tween.", name);
+
+    // The phone is part of the game, and has nothing to show outside a chapter.
+    if (name == "Phone") {
+        LayOverEachChapter(scene).Start(Object::SceneRoot());
+        return false;
+    }
+    scene->Instantiate();
+    return true;
+}
+
+}  // namespace Quenby

@@ -1,0 +1,209 @@
+#include "core/save/GameDataManager.h"
+#include "dev/panel/DevGUIRenderer.h"
+#include "dev/panel/LogViewer.h"
+#include "dev/scenes/TestScripts.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Serialize.h"
+#include "engine/ui/Text.h"
+#include "game/hud/Window_Main.h"
+#include "host/desktop/DesktopHost.h"
+#include "phone/hints/TipManager.h"
+#include "support/GameTest.h"
+
+namespace Quenby {
+namespace {
+
+using Develope::DevGUIRenderer;
+
+class DevToolsTest : public GameTest {
+protected:
+    DevToolsTest() { m_Content = "content"; }
+
+    void PlayWithoutTutorial() {
+        BeginAtChapter(1);
+        DataMgr::SetIsGuideOK(true);
+        Play();
+    }
+
+    /// The immediate-mode controls have no objects to find; y is from the top.
+    void TapGui(float x, float y) {
+        m_Pilot.Move({x, kScreenSize.y - y});
+        m_Pilot.Step(2);
+        m_Pilot.Tap(Vec2(x, kScreenSize.y - y));
+        m_Pilot.Step(3);
+    }
+    void TapPanelRow(int row) { TapGui(100, 125 + 60 * row); }
+    void OpenPanelRow(int row) {
+        TapGui(236, 38);
+        TapPanelRow(row);
+    }
+
+    void Tap(std::string_view path) {
+        m_Pilot.Tap(path);
+        m_Pilot.Wait(1);
+    }
+    static std::string TextAt(std::string_view path) { return Player::Find(path).Get<Text>()->GetText(); }
+
+    void RevealMenu() {
+        for (int tap = 0; tap < 20; ++tap) {
+            ASSERT_TRUE(Player::FindAll("Cheats").empty());
+            m_Pilot.Tap("Debug/Reveal");
+        }
+        ASSERT_TRUE(LogViewer::Find()->IsShown());
+        TapGui(570, 38);
+        ASSERT_FALSE(LogViewer::Find()->IsShown());
+    }
+};
+
+TEST_F(DevToolsTest, TheHiddenMenuGivesClearsAndCompletes) {
+    PlayWithoutTutorial();
+    RevealMenu();
+    Tap("cheatGold");
+    Tap("cheatGold");
+    EXPECT_EQ(DataMgr::Gold(), 20);
+
+    Tap("cheatGetItem");
+    const std::string item = Player::Find("Window_GetBagItem/Rows").Child(0).GetInChildren<Text>()->GetText();
+    m_Pilot.Tap(Player::Find("Window_GetBagItem/Rows").Child(0));
+    Tap("CloseList");
+    EXPECT_TRUE(GameBase::Bag()->HasItem(item.substr(item.rfind(' ') + 1))) << item;
+
+    const auto archive = [](const auto& member) { return ToValue(*(GameDataManager::GetState().*member)); };
+    const Value noClues = archive(&GameDataManager::State::m_ArchiveClueData);
+    Tap("cheatGetClue");
+    m_Pilot.Tap(Player::Find("Window_GetClue/Rows").Child(0));
+    m_Pilot.Settle();
+    Tap("CloseList");
+    EXPECT_NE(archive(&GameDataManager::State::m_ArchiveClueData), noClues);
+    Tap("cheatClueData");
+    EXPECT_EQ(archive(&GameDataManager::State::m_ArchiveClueData), noClues);
+
+    ASSERT_TRUE(GameDataManager::HasMailByName("E1_1"));
+    Tap("cheatPhoneData");
+    EXPECT_FALSE(GameDataManager::HasMailByName("E1_1"));
+
+    TipManager::Instance().AddUnLock("2_101", 2);
+    Tap("cheatHints");
+    EXPECT_TRUE(TipManager::Instance().IsUnLock("1_201"));
+    EXPECT_TRUE(TipManager::Instance().IsUnLock("2_101")) << "another chapter's hints stay open";
+
+    Tap("cheatLastChapter");
+    EXPECT_EQ(DataMgr::NowChapter(), 4);
+    DataMgr::SetNowChapter(1);
+    Tap("cheatComplete");
+    m_Pilot.Settle();
+    EXPECT_TRUE(Pilot::IsAtEndPage());
+}
+
+TEST_F(DevToolsTest, ThePanelIsThereOnlyInDeveloperModeAndListsItsPagesByPath) {
+    Boot();
+    m_Pilot.WaitForTitle();
+    TapGui(236, 38);
+    EXPECT_FALSE(DevGUIRenderer::IsOpen());
+
+    m_Settings.Set("developerMode", true);
+    Boot();
+    m_Pilot.Wait(75.5f);
+    Develope::Dev2UITester::StartTest();
+    const auto* thisRun = dynamic_cast<Develope::DevLabel*>(DevGUIRenderer::root().FindChild("本次游戏时长"));
+    EXPECT_EQ(thisRun->Text(), "本次游戏时长:75秒");
+
+    OpenPanelRow(6);
+    TapPanelRow(1);
+    TapPanelRow(1);
+    EXPECT_TRUE(DevGUIRenderer::m_CurrentContainer()->FindChild("a"));
+    for (int level = 0; level < 3; ++level) TapPanelRow(0);
+    EXPECT_EQ(DevGUIRenderer::m_CurrentContainer(), &DevGUIRenderer::root());
+
+    LogInfo("a line to find");
+    TapPanelRow(3);
+    EXPECT_TRUE(LogViewer::Find()->IsShown());
+    EXPECT_EQ(LogViewer::Find()->Lines().front().text, "a line to find");
+}
+
+TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
+    constexpr int kBackUp = 4, kRestore = 5;
+    const auto backUpAs = [&](const std::string& name) {
+        OpenPanelRow(kBackUp);
+        Tap("NameField");
+        m_Pilot.Type(name);
+        Tap("Pop_ArchivName/Save");
+    };
+    const auto request = [] { return static_cast<DesktopHost&>(Host::Current()).Request(); };
+    m_Settings.Set("developerMode", true);
+    PlayWithoutTutorial();
+
+    backUpAs("../out");
+    EXPECT_TRUE(TakeError("cannot name a backup"));
+    EXPECT_NE(TextAt("Pop_ArchivName/Message").find("cannot name a backup"), std::string::npos);
+    Tap("Pop_ArchivName/Cancel");
+    backUpAs("early");
+    m_Pilot.TapAndSettle("key");
+    ASSERT_TRUE(DataMgr::IsDo("M1_1_Key"));
+
+    const std::string backup = Host::Current().GetArchivList();
+    const std::string sound = Files::Read(backup).value();
+    Files::Write(backup, sound.substr(0, sound.size() / 2));
+    OpenPanelRow(kRestore);
+    EXPECT_EQ(TextAt("Pop_ArchivList/Title"), "early");
+    Tap("Restore");
+    EXPECT_TRUE(TakeError("存档解压失败"));
+    TakeError("zip");
+    EXPECT_NE(TextAt("Pop_ArchivList/Message").find("damaged"), std::string::npos);
+    EXPECT_EQ(request(), DesktopHost::AppRequest::None);
+    Play();
+    EXPECT_TRUE(DataMgr::IsDo("M1_1_Key"));
+
+    Files::Write(backup, sound);
+    OpenPanelRow(kRestore);
+    m_Pilot.Tap("Restore");
+    m_Pilot.WaitUntil([&] { return request() == DesktopHost::AppRequest::Exit; }, 5, "the game to quit");
+    Play();
+    EXPECT_FALSE(DataMgr::IsDo("M1_1_Key") || GameBase::Bag()->HasItem("M1_Key"));
+
+    OpenPanelRow(kRestore);
+    Tap("Delete");
+    EXPECT_TRUE(Player::FindAll("Restore").empty());
+    EXPECT_EQ(Host::Current().GetArchivList(), "");
+}
+
+TEST_F(DevToolsTest, TheSdkSceneAnswersEveryButtonAndPaysForAVideo) {
+    m_Settings.Set("testScene", "Sdk");
+    Boot();
+    m_Pilot.Wait(3);
+    for (const Ref<Object>& button : Player::Find("SdkScene/Buttons").Children()) {
+        m_Pilot.Tap(*button);
+        m_Pilot.Wait(7);
+        for (const Ref<Object>& close : Player::FindAll("AdClose")) m_Pilot.Tap(*close);
+        m_Pilot.Wait(1);
+        if (button->Name() != "buttonShowRewardAd") continue;
+        const std::string result = TextAt("Result");
+        EXPECT_TRUE(result == "服务器配置广告->发放了奖励" || result == "激励视频关闭了") << result;
+    }
+    EXPECT_EQ(TextAt("Result"), "通知未打开");
+    EXPECT_GE(CountLines("=========================播放"), 1);
+}
+
+TEST_F(DevToolsTest, ThePhoneSceneDelivers) {
+    m_Settings.Set("testScene", "Phone");
+    PlayWithoutTutorial();
+    for (const char* button : {"addMail", "addClue", "addInference", "addCount"}) m_Pilot.TapAndSettle(button);
+    EXPECT_TRUE(GameDataManager::HasMailByName("E1_2"));
+    EXPECT_EQ(CountLines("MaxNumIs7"), 3);
+    Tap("addChat");
+    EXPECT_TRUE(PhonePilot::HasUnfinishedChat());
+}
+
+TEST_F(DevToolsTest, TheTweenSceneAnswersItsKeys) {
+    m_Settings.Set("testScene", "Tween");
+    Boot();
+    m_Pilot.Key(Key{'a'});
+    m_Pilot.Key(Key{'t'});
+    m_Pilot.Wait(5.2f);
+    EXPECT_NEAR(glm::distance(Player::Find("Runner").Position(), Player::Find("Point1").Position()), 0, 0.01f);
+    EXPECT_EQ(TextAt("Typed"), "这是一段测试文字啊,ABC");
+    EXPECT_FALSE(Player::Find("Held").Get<TweenTest>()->t1.IsPlaying());
+}
+
+}  // namespace
+}  // namespace Quenby
