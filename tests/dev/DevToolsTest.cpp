@@ -3,6 +3,7 @@
 #include "dev/panel/LogViewer.h"
 #include "dev/scenes/TestScripts.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/scene/Serialize.h"
 #include "engine/ui/Text.h"
 #include "game/hud/Window_Main.h"
@@ -19,10 +20,10 @@ class DevToolsTest : public GameTest {
 protected:
     DevToolsTest() { m_Content = "content"; }
 
-    void PlayWithoutTutorial() {
-        BeginAtChapter(1);
-        DataMgr::SetIsGuideOK(true);
+    /// The pilot follows the tutorial, which ends in the classroom with the first clue found.
+    void PlayTheTutorial() {
         Play();
+        m_Pilot.ReturnToRoom();
     }
 
     /// The immediate-mode controls have no objects to find; y is from the top.
@@ -56,7 +57,7 @@ protected:
 };
 
 TEST_F(DevToolsTest, TheHiddenMenuGivesClearsAndCompletes) {
-    PlayWithoutTutorial();
+    PlayTheTutorial();
     RevealMenu();
     Tap("cheatGold");
     Tap("cheatGold");
@@ -68,24 +69,26 @@ TEST_F(DevToolsTest, TheHiddenMenuGivesClearsAndCompletes) {
     Tap("CloseList");
     EXPECT_TRUE(GameBase::Bag()->HasItem(item.substr(item.rfind(' ') + 1))) << item;
 
-    const auto archive = [](const auto& member) { return ToValue(*(GameDataManager::GetState().*member)); };
-    const Value noClues = archive(&GameDataManager::State::m_ArchiveClueData);
+    const auto holdsClue = [](std::string_view id) {
+        return WriteJson(ToValue(*GameDataManager::GetState().m_ArchiveClueData)).find(id) != std::string::npos;
+    };
+    ASSERT_FALSE(holdsClue("1_2"));
     Tap("cheatGetClue");
-    m_Pilot.Tap(Player::Find("Window_GetClue/Rows").Child(0));
+    m_Pilot.Tap(Player::Find("Window_GetClue/Rows").Child(1));
     m_Pilot.Settle();
     Tap("CloseList");
-    EXPECT_NE(archive(&GameDataManager::State::m_ArchiveClueData), noClues);
+    EXPECT_TRUE(holdsClue("1_2"));
     Tap("cheatClueData");
-    EXPECT_EQ(archive(&GameDataManager::State::m_ArchiveClueData), noClues);
+    EXPECT_FALSE(holdsClue("1_2"));
 
     ASSERT_TRUE(GameDataManager::HasMailByName("E1_1"));
     Tap("cheatPhoneData");
     EXPECT_FALSE(GameDataManager::HasMailByName("E1_1"));
 
-    TipManager::Instance().AddUnLock("2_101", 2);
+    TipManager::Instance().AddUnLock("3_101", 3);
     Tap("cheatHints");
     EXPECT_TRUE(TipManager::Instance().IsUnLock("1_201"));
-    EXPECT_TRUE(TipManager::Instance().IsUnLock("2_101")) << "another chapter's hints stay open";
+    EXPECT_TRUE(TipManager::Instance().IsUnLock("3_101")) << "another chapter's hints stay open";
 
     Tap("cheatLastChapter");
     EXPECT_EQ(DataMgr::NowChapter(), 4);
@@ -131,15 +134,14 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
     };
     const auto request = [] { return static_cast<DesktopHost&>(Host::Current()).Request(); };
     m_Settings.Set("developerMode", true);
-    PlayWithoutTutorial();
+    PlayTheTutorial();
 
     backUpAs("../out");
     EXPECT_TRUE(TakeError("cannot name a backup"));
     EXPECT_NE(TextAt("Pop_ArchivName/Message").find("cannot name a backup"), std::string::npos);
     Tap("Pop_ArchivName/Cancel");
     backUpAs("early");
-    m_Pilot.TapAndSettle("key");
-    ASSERT_TRUE(DataMgr::IsDo("M1_1_Key"));
+    Give("M1_Flask");
 
     const std::string backup = Host::Current().GetArchivList();
     const std::string sound = Files::Read(backup).value();
@@ -152,14 +154,14 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
     EXPECT_NE(TextAt("Pop_ArchivList/Message").find("damaged"), std::string::npos);
     EXPECT_EQ(request(), DesktopHost::AppRequest::None);
     Play();
-    EXPECT_TRUE(DataMgr::IsDo("M1_1_Key"));
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Flask"));
 
     Files::Write(backup, sound);
     OpenPanelRow(kRestore);
     m_Pilot.Tap("Restore");
     m_Pilot.WaitUntil([&] { return request() == DesktopHost::AppRequest::Exit; }, 5, "the game to quit");
     Play();
-    EXPECT_FALSE(DataMgr::IsDo("M1_1_Key") || GameBase::Bag()->HasItem("M1_Key"));
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M1_Flask"));
 
     OpenPanelRow(kRestore);
     Tap("Delete");
@@ -186,7 +188,7 @@ TEST_F(DevToolsTest, TheSdkSceneAnswersEveryButtonAndPaysForAVideo) {
 
 TEST_F(DevToolsTest, ThePhoneSceneDelivers) {
     m_Settings.Set("testScene", "Phone");
-    PlayWithoutTutorial();
+    PlayTheTutorial();
     for (const char* button : {"addMail", "addClue", "addInference", "addCount"}) m_Pilot.TapAndSettle(button);
     EXPECT_TRUE(GameDataManager::HasMailByName("E1_2"));
     EXPECT_EQ(CountLines("MaxNumIs7"), 3);

@@ -75,7 +75,8 @@ const Damage kDamages[] = {
      }},
     {"UnknownIds",
      [](const std::string& bytes) {
-         return Edited(bytes, [](const Value& leaf) { return leaf.IsString() && !IsNumeral(leaf) ? Value("Nobody") : leaf; });
+         return Edited(bytes,
+                       [](const Value& leaf) { return leaf.IsString() && !IsNumeral(leaf) ? Value("Nobody") : leaf; });
      }},
 };
 

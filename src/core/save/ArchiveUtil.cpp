@@ -101,7 +101,7 @@ void ArchiveUtil::RecoverArchiv(const std::string& filePath, Failure failed) {
         failed("存档解压失败! The backup is damaged or missing; nothing was changed.");
     };
     if (!AskHost([&](Host& host) { host.RecoverArchiv(filePath); })) return finish(false, {});
-    ZipHelper::AsyncUnZip(filePath, Folders::Persistent(), finish);
+    ZipHelper::AsyncUnZip(filePath, Folders::Persistent(), Unowned(finish));
 }
 
 }  // namespace Quenby

@@ -33,7 +33,8 @@ DebugGetBagItem& GiveWindow::ShowRow(DebugGetBagItem& pattern, const std::string
     }
     DebugGetBagItem& row = *listItems[m_RowsShown++];
     row.GetObject().SetActive(true);
-    row.m_Icon->SetSprite(AssetBundleManager::LoadAsset<Sprite>(MissionManager::LoadNowChapterAsset("textures"), picture));
+    row.m_Icon->SetSprite(
+        AssetBundleManager::LoadAsset<Sprite>(MissionManager::LoadNowChapterAsset("textures"), picture));
     row.m_Text->SetText(text);
     return row;
 }
@@ -50,7 +51,8 @@ void Window_GetBagItem::Open() {
         if (item.Name.find(chapterMark) == std::string::npos) continue;
         options.push_back(item.Name);
         const std::string title = LanguageManager::GetText(item.Name);
-        DebugGetBagItem& row = ShowRow(*m_item, item.PicName, (title == item.Name ? item.Dis : title) + " " + item.Name);
+        DebugGetBagItem& row =
+            ShowRow(*m_item, item.PicName, (title == item.Name ? item.Dis : title) + " " + item.Name);
         row.m_ItemName = item.Name;
         row.OnClickAction = {this, &Window_GetBagItem::Btn_GetItem};
     }

@@ -90,14 +90,16 @@ void DevelopeButtonRegister::AddDelegateButton(const std::string& subPath, Actio
 
 void DevelopeButtonRegister::AddDelegateButton(TextSource setLabelText, Action onClick) {
     const std::string subPath = setLabelText();
-    Place(subPath, std::make_shared<DevButtonDelegate>(LastPiece(subPath), std::move(onClick), std::move(setLabelText)));
+    Place(subPath,
+          std::make_shared<DevButtonDelegate>(LastPiece(subPath), std::move(onClick), std::move(setLabelText)));
 }
 
 void DevelopeButtonRegister::AddLabel(const std::string& subPath, TextSource setLabelText) {
     Place(subPath, std::make_shared<DevLabel>(LastPiece(subPath), std::move(setLabelText)));
 }
 
-void DevelopeButtonRegister::AddDelegateButtonWithLabel(const std::string& subPath, TextSource labelSet, Action onClick) {
+void DevelopeButtonRegister::AddDelegateButtonWithLabel(const std::string& subPath, TextSource labelSet,
+                                                        Action onClick) {
     AddLabel(subPath + "label", std::move(labelSet));
     if (onClick) AddDelegateButton(subPath, std::move(onClick));
 }
@@ -106,6 +108,8 @@ void DevelopeButtonRegister::AddInput(const std::string& subPath, Callback<const
     Place(subPath, std::make_shared<DevInput>(LastPiece(subPath), std::move(onInputComplete)));
 }
 
-void Dev2UITester::StartTest() { DevViewMaker::AddContent("你好/1/1", std::make_shared<DevButtonDelegate>("a", Action())); }
+void Dev2UITester::StartTest() {
+    DevViewMaker::AddContent("你好/1/1", std::make_shared<DevButtonDelegate>("a", Action()));
+}
 
 }  // namespace Quenby::Develope

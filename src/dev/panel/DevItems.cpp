@@ -23,7 +23,9 @@ void DevButtonDelegate::OnGUI(GuiRect rect) {
     if (getName) NameID = LastPiece(getName());
 }
 
-void DevButtonBack::Back() { PrevPannel ? DevGUIRenderer::SetPannel(PrevPannel) : DevGUIRenderer::ToggleVisible(false); }
+void DevButtonBack::Back() {
+    PrevPannel ? DevGUIRenderer::SetPannel(PrevPannel) : DevGUIRenderer::ToggleVisible(false);
+}
 
 DevButtonNext::DevButtonNext(std::string name, std::shared_ptr<DevPannel> next) : BaseDevButton(std::move(name)) {
     NextPannel = std::move(next);
@@ -67,14 +69,16 @@ void DevPannel::OnGUI(GuiRect rect) {
     scrollPos = Gui::BeginScrollView({0, static_cast<float>(ScrollViewY), view.x, view.y}, scrollPos,
                                      {btnWidth * (count / perColumnShowCount + 1), ScrollViewH});
     for (int i = 0; i < count; ++i) {
-        const Vec2 corner(i / perColumnShowCount * (btnSpacing + btnWidth), i % perColumnShowCount * (btnSpacing + btnHeight));
+        const Vec2 corner(i / perColumnShowCount * (btnSpacing + btnWidth),
+                          i % perColumnShowCount * (btnSpacing + btnHeight));
         // A failing action must not leave the scroll view open.
         RunGuarded(nullptr, [&] { m_Contents[i]->OnGUI({corner.x, corner.y, btnWidth, btnHeight}); });
     }
     Gui::EndScrollView();
 }
 
-DevDrawStyle::DevDrawStyle() : labelBackgroundStyle{.background = DevUtility::CreateTexture(2, 2, {0, 0, 0.4f, 0.5f})} {}
+DevDrawStyle::DevDrawStyle()
+    : labelBackgroundStyle{.background = DevUtility::CreateTexture(2, 2, {0, 0, 0.4f, 0.5f})} {}
 
 const DevDrawStyle& DevDrawStyle::Get() { return PerWorld<DevDrawStyle>(); }
 

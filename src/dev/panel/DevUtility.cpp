@@ -34,8 +34,12 @@ std::vector<const ClassInfo*> DevUtility::GetInherit(const ClassInfo& baseType) 
     return derived;
 }
 
-bool DevUtility::CheckBase(const ClassInfo& type, const ClassInfo& baseType) { return type.base && type.base->IsA(baseType); }
+bool DevUtility::CheckBase(const ClassInfo& type, const ClassInfo& baseType) {
+    return type.base && type.base->IsA(baseType);
+}
 
-Shared<Texture> DevUtility::CreateTexture(int width, int height, Color color) { return Texture::Create(width, height, color); }
+Shared<Texture> DevUtility::CreateTexture(int width, int height, Color color) {
+    return Texture::Create(width, height, color);
+}
 
 }  // namespace Quenby::Develope

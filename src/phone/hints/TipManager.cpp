@@ -104,8 +104,8 @@ void TipManager::Sort(int nowMission) {
 }
 
 void TipManager::UnlockCurrentChapterAll() {
-    m_GameTips.clear();
     for (const TipsInfo& row : GetNowMissionAllTipsInfo(DataMgr::NowChapter()).value_or(List<TipsInfo>())) {
+        std::erase_if(m_GameTips, [&row](const AlreadyBuyTip& tip) { return tip.ID == row.ID; });
         m_GameTips.push_back({row.ID, false});
     }
     SaveData();
