@@ -41,7 +41,7 @@ public:
     }
     /// Closes the hints that this key makes needless.
     void CheckNeedSkipTip(const std::string& condition);
-    /// For developers. The entries of other chapters go.
+    /// For developers.
     void UnlockCurrentChapterAll();
     void SaveData() const;
     void ClearDataByMission(int mission);
