@@ -50,6 +50,12 @@ void MissionManager::Init() { m_MissionParent = UIRoot::Instance().m_MissionPane
 
 void MissionManager::StartMission(int missionID, bool isReView, float showBlackTime) {
     DataMgr::SetIsReView(isReView);
+    if (missionID < 1) {
+        // Only a damaged settings file names such a chapter; the story then begins again.
+        LogWarning("There is no chapter {}; the first one opens.", missionID);
+        missionID = 1;
+        if (!isReView) DataMgr::SetNowChapter(missionID);
+    }
     if (isReView) {
         DataMgr::SetNowChapter(missionID);
     } else if (missionID >= kMissionNameCount) {

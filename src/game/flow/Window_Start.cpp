@@ -1,5 +1,7 @@
 #include "game/flow/Window_Start.h"
 
+#include <algorithm>
+
 #include "core/audio/SoundManager.h"
 #include "core/lib/Extension.h"
 #include "core/lib/Tools.h"
@@ -116,7 +118,9 @@ void Window_Start::SetButtonsInteractable(bool interactable) {
 
 void Window_Start::UnlockReview() {
     m_ReviewBtn->SetActive(DataMgr::NowChapter() > 1);
-    for (int chapter = 1; chapter < DataMgr::NowChapter(); ++chapter) {
+    // A damaged save can name any chapter; only released ones have a page to unlock.
+    const int passed = std::min(DataMgr::NowChapter() - 1, ChapterNum);
+    for (int chapter = 1; chapter <= passed; ++chapter) {
         if (ChapterProgress::UnlockState(chapter) >= ChapterProgress::kUnlocked) continue;
         ChapterProgress::SetUnlockState(chapter, ChapterProgress::kUnlocked);
         ChapterProgress::MarkCompleted(chapter);
