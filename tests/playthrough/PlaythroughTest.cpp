@@ -1,5 +1,6 @@
 // The shipped chapters, played by pointer. QUENBY_SWEEP=1 widens the samples to every save and more seeds.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr int kChapters = 4;
 /// Chapters whose walkthroughs reach their end page. The playthroughs cover these; the whole game waits for all.
-constexpr int kFinishedChapters = 1;
+constexpr std::array kFinishedChapters{1};
 constexpr int kLanguages = 8;
 
 bool IsFullSweep() { return std::getenv("QUENBY_SWEEP") != nullptr; }
@@ -156,11 +157,11 @@ TEST_P(Playthrough, EveryTextFitsInEveryLanguage) {
     EXPECT_EQ(CountLines("glyph"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Playthrough, testing::Range(1, kFinishedChapters + 1),
+INSTANTIATE_TEST_SUITE_P(Shipped, Playthrough, testing::ValuesIn(kFinishedChapters),
                          [](const auto& info) { return fmt::format("Chapter{}", info.param); });
 
 TEST_F(ShippedGame, PlaysFromAFreshProfileToTheNoticePageAndEveryChapterCanBeReviewed) {
-    if (kFinishedChapters < kChapters) GTEST_SKIP() << "chapters " << kFinishedChapters + 1 << " on are unfinished";
+    if (kFinishedChapters.size() < kChapters) GTEST_SKIP() << "some chapters are unfinished";
     Boot();
     for (int chapter = 1; chapter <= kChapters; ++chapter) Run(fmt::format("finish {} sense", chapter));
     EXPECT_TRUE(Object::FindActiveOfType<Window_Notice>());
