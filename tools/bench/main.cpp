@@ -52,12 +52,21 @@ constexpr double kIdleSeconds = 4;
     ReportReady();
 }
 
+/// The chapters that can be measured: those that play to their end. A chapter still being written is left out.
+List<int> FinishedChapters() {
+    List<int> chapters;
+    for (int chapter = 1; chapter <= ChapterProgress::ReleasedCount(); ++chapter) {
+        if (Walkthrough::IsFinished(Walkthrough::ShippedFolder(), chapter)) chapters.push_back(chapter);
+    }
+    return chapters;
+}
+
 [[noreturn]] void ProbeEveryRoom(const std::string& dataDir) {
     DesktopWindow window("Quenby", DesktopWindow::Mode::Offscreen);
     Session session(dataDir, [&] { window.DrawIfChanged(); });
     Audio::SetOutput(AudioOutput::Device);
     session.pilot.WaitForTitle();
-    for (int chapter = 1; chapter <= ChapterProgress::ReleasedCount(); ++chapter) {
+    for (const int chapter : FinishedChapters()) {
         session.OpenChapter(chapter);
         for (const std::string& room : session.Rooms()) session.ShowRoom(room);
     }
@@ -118,11 +127,16 @@ private:
     /// Finds the heaviest room and a still one, and answers how long the slowest chapter takes to open.
     double SurveyRooms() {
         double slowest = 0;
-        for (int chapter = 1, count = 1; chapter <= count; ++chapter) {
+        List<int> chapters;
+        {
+            Session session(NewProfile());
+            session.pilot.WaitForTitle();
+            chapters = FinishedChapters();
+        }
+        for (const int chapter : chapters) {
             Session session(NewProfile());
             Renderer renderer;
             session.pilot.WaitForTitle();
-            count = ChapterProgress::ReleasedCount();
             DrawFrame(renderer);
             slowest = std::max(slowest, SecondsOf([&] {
                                    session.OpenChapter(chapter);
@@ -192,7 +206,7 @@ private:
             if (step == "rename" && path.starts_with(profile + "/files/")) current.push_back(path);
         };
         session.pilot.WaitForTitle();
-        for (int chapter = 1; chapter <= ChapterProgress::ReleasedCount(); ++chapter) {
+        for (const int chapter : FinishedChapters()) {
             Walkthrough::Load(Walkthrough::ShippedFolder(), chapter)
                 .PlayToEnd(session.pilot, Walkthrough::Puzzles::Solve);
             session.pilot.LeaveEndPage();

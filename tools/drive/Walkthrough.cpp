@@ -59,6 +59,15 @@ Walkthrough Walkthrough::Load(const std::string& folder, int chapter) {
     return walkthrough;
 }
 
+bool Walkthrough::IsFinished(const std::string& folder, int chapter) {
+    try {
+        const Walkthrough walkthrough = Load(folder, chapter);
+        return std::ranges::count(walkthrough.m_Steps.back().goals, "end") > 0;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 void Walkthrough::ReadLine(const std::string& line, const std::string& place, std::string& room) {
     const std::size_t colon = line.find(':');
     const Words head = WordsOf(line.substr(0, colon));

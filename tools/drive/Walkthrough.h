@@ -17,6 +17,8 @@ public:
     static Walkthrough Load(const std::string& folder, int chapter);
     /// Where the shipped chapters' walkthroughs lie.
     static std::string ShippedFolder();
+    /// Whether chapter `chapter` has a walkthrough whose last step reaches the end page, as a finished chapter has.
+    static bool IsFinished(const std::string& folder, int chapter);
 
     /// From the title or from anywhere in the chapter, plays to its end page.
     void PlayToEnd(Pilot& pilot, Puzzles puzzles) const;
