@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -12,48 +14,78 @@
 namespace Quenby {
 
 /// Opens the sound device and feeds it, so that neither the opening nor any decoding holds up a frame.
+///
+/// A sound library can hang while it opens a device (a sound server's lock left by a killed process will do it). The
+/// game then plays on silently, and on the way out it waits only a moment for this thread: the thread's state is
+/// shared with it, so that it may outlive the game's sound system.
 class AudioSystem::DeviceThread {
 public:
-    bool HasFailed() const { return m_Failed; }
+    DeviceThread() : m_State(std::make_shared<State>()) {
+        std::thread([state = m_State] { Run(*state); }).detach();
+    }
+
+    ~DeviceThread() {
+        std::unique_lock lock(m_State->mutex);
+        m_State->isStopping = true;
+        m_State->wake.notify_one();
+        if (!m_State->wake.wait_for(lock, kExitWait, [this] { return m_State->hasEnded; })) {
+            LogWarning("The sound device does not answer; leaving it behind");
+        }
+    }
+
+    bool HasFailed() const { return m_State->hasFailed; }
 
     void Send(Order order) {
-        const std::scoped_lock lock(m_Mutex);
-        m_Orders.push_back(std::move(order));
-        m_Wake.notify_one();
+        const std::scoped_lock lock(m_State->mutex);
+        m_State->orders.push_back(std::move(order));
+        m_State->wake.notify_one();
     }
 
 private:
     static constexpr std::chrono::milliseconds kFeedInterval{50};
+    static constexpr std::chrono::seconds kExitWait{2};
 
-    void Run(const std::stop_token& stop) {
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::vector<Order> orders;
+        bool isStopping = false;
+        bool hasEnded = false;
+        std::atomic<bool> hasFailed = false;
+    };
+
+    static void Run(State& state) {
         try {
             const auto mixer = Mixer::OpenDevice();
-            while (!stop.stop_requested()) {
-                for (const Order& order : AwaitOrders(stop, mixer->Feed())) order(*mixer);
+            for (bool isSounding = false; !IsStopping(state); isSounding = mixer->Feed()) {
+                for (const Order& order : AwaitOrders(state, isSounding)) order(*mixer);
             }
         } catch (const std::exception& error) {
             LogWarning("{}; going on without sound", error.what());
-            m_Failed = true;
+            state.hasFailed = true;
         }
+        const std::scoped_lock lock(state.mutex);
+        state.hasEnded = true;
+        state.wake.notify_all();
     }
 
-    std::vector<Order> AwaitOrders(const std::stop_token& stop, bool isSounding) {
-        std::unique_lock lock(m_Mutex);
-        const auto hasOrders = [this] { return !m_Orders.empty(); };
+    static bool IsStopping(State& state) {
+        const std::scoped_lock lock(state.mutex);
+        return state.isStopping;
+    }
+
+    static std::vector<Order> AwaitOrders(State& state, bool isSounding) {
+        std::unique_lock lock(state.mutex);
+        const auto isDue = [&state] { return !state.orders.empty() || state.isStopping; };
         if (isSounding) {
-            m_Wake.wait_for(lock, stop, kFeedInterval, hasOrders);
+            state.wake.wait_for(lock, kFeedInterval, isDue);
         } else {
-            m_Wake.wait(lock, stop, hasOrders);
+            state.wake.wait(lock, isDue);
         }
-        return std::exchange(m_Orders, {});
+        return std::exchange(state.orders, {});
     }
 
-    std::mutex m_Mutex;
-    std::condition_variable_any m_Wake;
-    std::vector<Order> m_Orders;
-    std::atomic<bool> m_Failed = false;
-    // Last, so that it starts after the rest is made and is joined before the rest goes.
-    std::jthread m_Thread{[this](const std::stop_token& stop) { Run(stop); }};
+    std::shared_ptr<State> m_State;
 };
 
 AudioSystem::AudioSystem() { World::Current().AddSystem(Phase::Input, {this, &AudioSystem::Update}); }

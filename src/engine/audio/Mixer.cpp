@@ -109,6 +109,9 @@ private:
 
 void Mixer::HushLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Asking for a sound server that may not run opens its shared database, whose lock a killed process can leave
+    // taken, and the device then never opens. The desktop's usual servers are tried; the player's own choice holds.
+    setenv("ALSOFT_DRIVERS", "-jack,", 0);
     // ALSA is not ours to link with; it is there only if another library has brought it in.
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
