@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/io/Json.h"
@@ -18,8 +16,6 @@ namespace {
 constexpr const char* kIndexName = "index.json";
 constexpr int kFormat = 1;
 constexpr std::size_t kChunkSize = 256 * 1024;
-/// Threads that check a bundle's payloads as it opens.
-constexpr std::size_t kVerifiers = 8;
 /// Stamped on every entry, so that the same items give the same file.
 constexpr time_t kEntryTime = 1'000'000'000;
 
@@ -76,8 +72,10 @@ public:
         const std::string& path;
     };
 
-    explicit Archive(File file) : m_Path(file.path), m_Zip(Reopen()) {}
-    explicit Archive(std::string bytes) : m_Bytes(std::move(bytes)), m_Zip(Reopen()) {}
+    explicit Archive(File file) : m_Zip(Open(zip_source_file_create(file.path.c_str(), 0, -1, nullptr))) {}
+    explicit Archive(std::string bytes)
+        : m_Bytes(std::move(bytes)),
+          m_Zip(Open(zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, nullptr))) {}
 
     std::size_t Count() const { return zip_get_num_entries(m_Zip.get(), 0); }
 
@@ -87,58 +85,28 @@ public:
         return bytes;
     }
 
-    /// Reads every payload to its end, which compares its checksum. A chapter's pictures come to tens of megabytes,
-    /// so several threads share the reading, each through a zip of its own.
-    void VerifyAll() {
-        const std::size_t count = Count();
-        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kVerifiers);
-        std::vector<std::string> failures(threads);
-        {
-            std::vector<std::jthread> verifiers;
-            for (std::size_t first = 1; first <= threads; ++first) {
-                verifiers.emplace_back([this, first, count, threads, &failure = failures[first - 1]] {
-                    try {
-                        const ZipHandle zip = Reopen();
-                        std::vector<char> chunk(kChunkSize);
-                        for (std::size_t index = first; index < count; index += threads) {
-                            Stream(zip.get(), chunk, index, [](std::string_view) {});
-                        }
-                    } catch (const std::exception& error) {
-                        failure = error.what();
-                    }
-                });
-            }
-        }
-        for (const std::string& failure : failures) {
-            if (!failure.empty()) Fail("{}", failure);
-        }
+    /// Reading an entry to its end compares its checksum.
+    void Verify(std::size_t index) {
+        Stream(index, [](std::string_view) {});
     }
 
 private:
-    /// A zip over the same file or bytes.
-    ZipHandle Reopen() const {
-        zip_source_t* source = m_Path.empty() ? zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, nullptr)
-                                              : zip_source_file_create(m_Path.c_str(), 0, -1, nullptr);
+    static ZipHandle Open(zip_source_t* source) {
         return OpenZip(SourceHandle(source, &zip_source_free), ZIP_RDONLY | ZIP_CHECKCONS);
     }
 
     template <class Receiver>
     void Stream(std::size_t index, Receiver receive) {
         const std::lock_guard lock(m_Mutex);
-        Stream(m_Zip.get(), m_Chunk, index, receive);
-    }
-
-    template <class Receiver>
-    static void Stream(zip_t* zip, std::vector<char>& chunk, std::size_t index, Receiver receive) {
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, index, 0), &zip_fclose);
-        if (!file) Fail("entry {}: {}", index, zip_strerror(zip));
-        while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), index, 0),
+                                                                      &zip_fclose);
+        if (!file) Fail("entry {}: {}", index, zip_strerror(m_Zip.get()));
+        while (const zip_int64_t count = zip_fread(file.get(), m_Chunk.data(), m_Chunk.size())) {
             if (count < 0) Fail("entry {}: {}", index, zip_file_strerror(file.get()));
-            receive(std::string_view(chunk.data(), count));
+            receive(std::string_view(m_Chunk.data(), count));
         }
     }
 
-    std::string m_Path;
     std::string m_Bytes;
     ZipHandle m_Zip;
     std::mutex m_Mutex;
@@ -155,8 +123,8 @@ Bundle::Bundle(std::string name, std::shared_ptr<Archive> archive)
     for (const Value& row : rows) {
         m_Index.emplace(KeyOf(row["kind"].AsString(), row["name"].AsString()), m_Entries.size());
         m_Entries.push_back({row["kind"].AsString(), row["name"].AsString(), row["meta"]});
+        m_Archive->Verify(m_Entries.size());
     }
-    m_Archive->VerifyAll();
 }
 
 std::shared_ptr<Bundle> Bundle::OpenFile(const std::string& path) try {
