@@ -9,6 +9,7 @@
 #include "engine/io/Folders.h"
 #include "engine/io/Xml.h"
 #include "engine/net/WebRequest.h"
+#include "host/Settings.h"
 #include "online/UserData.h"
 #include "online/cloud/CosToken.h"
 #include "sdk/Masked.h"
@@ -18,8 +19,6 @@ namespace {
 
 using Q_SDK::Tools;
 
-/// Real seconds that one transfer may take.
-constexpr float kTransferTimeout = 60;
 
 /// The four ways in which the object store can answer.
 struct StoreReport {
@@ -38,8 +37,11 @@ struct StoreReport {
         return kind == Kind::ClientFailure ? fmt::format("code:{}  msg:{}", CosRet::kClientError, message)
                                            : fmt::format("code:{}  msg:{}", errorCode, message);
     }
-    bool HasExpired() const {
-        return kind == Kind::ServerFailure && (errorCode == "ExpiredToken" || errorCode == "TokenRefreshRequired");
+    /// A HEAD's refusal has no body to say why, so any refusal of one may be.
+    bool MayHaveExpired() const {
+        if (kind != Kind::ServerFailure) return false;
+        if (errorCode.empty()) return status == 400 || status == 403;
+        return errorCode == "ExpiredToken" || errorCode == "TokenRefreshRequired";
     }
 };
 
@@ -84,12 +86,9 @@ std::string WithoutId(std::string_view text, const std::string& id) {
 std::string KeyForLog(const CosArgs& request) { return WithoutId(request.cosPath, request.unionID); }
 
 std::string EncodedPath(std::string_view path) {
-    std::string encoded;
-    for (const std::string& piece : Split(std::string(path), "/")) {
-        if (!encoded.empty() || path.starts_with('/')) encoded += "/";
-        encoded += UrlEncode(piece);
-    }
-    return encoded;
+    List<std::string> pieces = Split(path, "/");
+    for (std::string& piece : pieces) piece = UrlEncode(piece);
+    return Join(pieces, "/");
 }
 
 /// Nothing, with `why` set, when there is nothing to send.
@@ -110,7 +109,7 @@ void Transfer(CosArgs request, const std::string& rights, Built build, Reported 
         std::optional<WebQuery> built = build(*granted, why);
         if (!built) return reported(*granted, StoreReport{.kind = StoreReport::Kind::NotSent, .message = why});
         WebQuery query = std::move(*built);
-        query.timeout = kTransferTimeout;
+        query.timeout = static_cast<float>(Settings::Number("cloud.transferTimeout", 60));
         query.signing = WebSigning{.region = granted->region,
                                    .accessKey = granted->secretid,
                                    .secretKey = granted->secretkey,
@@ -120,8 +119,8 @@ void Transfer(CosArgs request, const std::string& rights, Built build, Reported 
                                      Masked(granted->secretid)));
         WebRequest::Send(std::move(query), Unowned([=, request = *granted](const WebResponse& response) {
                              const StoreReport report = Classify(response);
-                             if (report.HasExpired() && mayRenew) {
-                                 Log::i("CosXml", "the credentials have expired; asking for new ones");
+                             if (report.MayHaveExpired() && mayRenew) {
+                                 Log::i("CosXml", "the credentials may have expired; asking for new ones");
                                  CosArgs again = request;
                                  again.secretid = again.secretkey = again.token = {};
                                  return Transfer(std::move(again), rights, build, reported, noToken, false);

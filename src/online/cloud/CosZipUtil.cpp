@@ -101,7 +101,9 @@ void Swap(const std::string& stage) {
     Value manifest = Value::Array{};
     for (const Move& move : moves) {
         Value entry;
-        entry.Set("live", move.live).Set("staged", move.staged).Set("had", move.had);
+        entry.Set("live", move.live);
+        entry.Set("staged", move.staged);
+        entry.Set("had", move.had);
         manifest.Append(std::move(entry));
     }
     Files::Replace(Manifest(), WriteJson(manifest), WorldDisk());
