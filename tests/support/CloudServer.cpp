@@ -267,11 +267,11 @@ CloudServer::~CloudServer() { m_Server.reset(); }
 
 std::string CloudServer::Url(std::string_view path) const { return m_Server->Url(path); }
 
-std::string CloudServer::Settings() const {
+std::string CloudServer::Settings(bool withTime) const {
     return fmt::format(R"({{"time": {{"http": {{"mainland": "{}"}}}},
         "cloud": {{"credentialPrefix": "{}", "mainland": {{"bucket": "{}", "keyUrl": "{}", "endpoint": "{}"}}}},
         "userRecord": {{"key": "{}"}}}})",
-                       Url("/time_json.php"), m_State->options.prefix, m_State->options.bucket, Url("/cos/tmpkey"),
+                       withTime ? Url("/time_json.php") : "", m_State->options.prefix, m_State->options.bucket, Url("/cos/tmpkey"),
                        Url(), m_State->options.key);
 }
 

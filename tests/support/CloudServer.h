@@ -36,8 +36,8 @@ public:
     explicit CloudServer(Options options);
     ~CloudServer();
 
-    /// Settings that point the mainland storage and its time endpoint here.
-    std::string Settings() const;
+    /// Settings that point the mainland storage, and unless told otherwise its time endpoint, here.
+    std::string Settings(bool withTime = true) const;
     std::string Url(std::string_view path = {}) const;
 
     /// Unix seconds, as the time endpoint tells them and the key service checks them.
