@@ -5,9 +5,9 @@
 
 #include "core/lib/Log.h"
 #include "core/lib/Tools.h"
-#include "engine/net/WebRequest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/net/WebRequest.h"
 #include "online/UserData.h"
 #include "online/cloud/CosMgr.h"
 #include "online/cloud/CosToken.h"
@@ -93,7 +93,8 @@ protected:
     void ExpectNoSecretsKept() {
         std::vector<std::string> secrets{kRecordKey};
         for (const ServedRequest& request : m_Server.Requests()) {
-            if (!request.Header("x-amz-security-token").empty()) secrets.push_back(request.Header("x-amz-security-token"));
+            if (!request.Header("x-amz-security-token").empty())
+                secrets.push_back(request.Header("x-amz-security-token"));
             if (request.path == "/cos/tmpkey") secrets.push_back(ParseJson(request.body)["credential"].AsString());
         }
         for (const std::string& secret : m_Server.Secrets()) secrets.push_back(secret);
@@ -313,7 +314,9 @@ TEST_F(CloudTest, AStoreThatIsDownHangsOrAnswersBadlyEndsInAFailureAndTheSaveSta
         {"silent", {.body = "late", .delay = 30}, false},
         {"half a body", {.body = std::string(5000, 'x'), .cutShort = true}, false},
         {"a server error", {.status = 500, .body = "<html>oops</html>"}, false},
-        {"a store error", {.status = 403, .body = "<Error><Code>AccessDenied</Code><Message>no</Message></Error>"}, false},
+        {"a store error",
+         {.status = 403, .body = "<Error><Code>AccessDenied</Code><Message>no</Message></Error>"},
+         false},
         {"garbage as a save", {.body = "PK this is no zip"}, true},
     };
     for (const auto& [name, reply, downloads] : cases) {
@@ -331,7 +334,8 @@ TEST_F(CloudTest, AStoreThatIsDownHangsOrAnswersBadlyEndsInAFailureAndTheSaveSta
         for (int frame = 0; frame < 2000 && answers->empty(); ++frame) {
             const auto start = std::chrono::steady_clock::now();
             Step();
-            longestFrame = std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            longestFrame =
+                std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             WebRequest::WaitForActivity(kFrame);
         }
         ASSERT_EQ(*answers, std::vector<bool>{false});

@@ -31,8 +31,9 @@ protected:
 
     /// `more` is further members of the settings.
     void Begin(std::string_view channel, std::string_view more = "") {
-        m_Settings = ParseJson(fmt::format(R"({{"BuildSet": {{"channelName": "{}"}}, "remoteConfig": {{"url": "{}"}}{}}})",
-                                           channel, m_Server.Url("/config"), more));
+        m_Settings =
+            ParseJson(fmt::format(R"({{"BuildSet": {{"channelName": "{}"}}, "remoteConfig": {{"url": "{}"}}{}}})",
+                                  channel, m_Server.Url("/config"), more));
         Boot();
     }
 
@@ -103,7 +104,8 @@ TEST_F(PromotionTest, TheEndpointsReplyShowsOnlyForThisAppAndOnlyWebAddresses) {
         return WriteJson(json);
     };
     for (const std::string& text :
-         {reply("com.other", picture, "https://example.org/a"), reply("com.quenby.test", "file:///etc/passwd", "https://example.org/a"),
+         {reply("com.other", picture, "https://example.org/a"),
+          reply("com.quenby.test", "file:///etc/passwd", "https://example.org/a"),
           reply("com.quenby.test", picture, "javascript:alert(1)"), std::string("[1, 2]"), std::string("<html>")}) {
         SCOPED_TRACE(text);
         SelfADRequest::OnReply(text);
@@ -124,7 +126,8 @@ TEST_F(PromotionTest, ACachedPictureIsUsedAndOneThatDoesNotDecodeIsFetchedAgain)
     ASSERT_TRUE(StepUntil([] { return bool(Pop()); }, 10));
     Wait(1);
     EXPECT_EQ(PictureRequests(), 0);
-    EXPECT_EQ(Player::Find("Pop_SelfAD/Picture").Get<Image>()->GetSprite()->GetTexture()->GetPixel(0, 0).g, 200.f / 255);
+    EXPECT_EQ(Player::Find("Pop_SelfAD/Picture").Get<Image>()->GetSprite()->GetTexture()->GetPixel(0, 0).g,
+              200.f / 255);
     m_Pilot.Tap("Pop_SelfAD/Dismiss");
 
     Files::Replace(Pop_SelfAD::CachePath(url), "not a picture");

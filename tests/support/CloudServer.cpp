@@ -166,9 +166,9 @@ struct CloudServer::State {
                                               const Grant& grant) {
         const std::string amzDate = request.Header("x-amz-date");
         const long signedAt = SecondsOf(amzDate);
-        const long realNow = static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                   std::chrono::system_clock::now().time_since_epoch())
-                                                   .count());
+        const long realNow = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
         if (signedAt == 0 || std::abs(realNow - signedAt) > kSkewSeconds || !amzDate.starts_with(auth.date)) {
             return Refuse(StoreError(403, "RequestTimeTooSkewed", "bad date"), "the signature's date is wrong");
         }
@@ -189,11 +189,12 @@ struct CloudServer::State {
         }
         const std::string target = request.target;
         const std::string path = target.substr(0, target.find('?'));
-        const std::string canonical = fmt::format("{}\n{}\n{}\n{}\n{}\n{}", request.method, path, CanonicalQuery(target),
-                                                  canonicalHeaders, auth.signedHeaders, payloadHash);
+        const std::string canonical =
+            fmt::format("{}\n{}\n{}\n{}\n{}\n{}", request.method, path, CanonicalQuery(target), canonicalHeaders,
+                        auth.signedHeaders, payloadHash);
         const std::string scope = fmt::format("{}/{}/{}/aws4_request", auth.date, auth.region, auth.service);
-        const std::string toSign = fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", amzDate, scope,
-                                               Crypto::ToHex(Crypto::Sha256(canonical)));
+        const std::string toSign =
+            fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", amzDate, scope, Crypto::ToHex(Crypto::Sha256(canonical)));
         std::string key = Crypto::HmacSha256("AWS4" + grant.secretKey, auth.date);
         for (const std::string& part : {auth.region, auth.service, std::string("aws4_request")}) {
             key = Crypto::HmacSha256(key, part);
@@ -253,14 +254,13 @@ struct CloudServer::State {
 
 CloudServer::CloudServer(Options options) : m_State(std::make_shared<State>()) {
     m_State->options = std::move(options);
-    m_Server = std::make_unique<LoopbackServer>(
-        [state = m_State](const ServedRequest& request) {
-            try {
-                return state->Serve(request);
-            } catch (const std::exception& error) {
-                return ServerReply{.status = 500, .body = error.what()};
-            }
-        });
+    m_Server = std::make_unique<LoopbackServer>([state = m_State](const ServedRequest& request) {
+        try {
+            return state->Serve(request);
+        } catch (const std::exception& error) {
+            return ServerReply{.status = 500, .body = error.what()};
+        }
+    });
 }
 
 CloudServer::~CloudServer() { m_Server.reset(); }
@@ -271,8 +271,8 @@ std::string CloudServer::Settings(bool withTime) const {
     return fmt::format(R"({{"time": {{"http": {{"mainland": "{}"}}}},
         "cloud": {{"credentialPrefix": "{}", "mainland": {{"bucket": "{}", "keyUrl": "{}", "endpoint": "{}"}}}},
         "userRecord": {{"key": "{}"}}}})",
-                       withTime ? Url("/time_json.php") : "", m_State->options.prefix, m_State->options.bucket, Url("/cos/tmpkey"),
-                       Url(), m_State->options.key);
+                       withTime ? Url("/time_json.php") : "", m_State->options.prefix, m_State->options.bucket,
+                       Url("/cos/tmpkey"), Url(), m_State->options.key);
 }
 
 void CloudServer::SetTime(std::int64_t unixSeconds) {

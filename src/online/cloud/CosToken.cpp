@@ -135,8 +135,12 @@ std::optional<std::string> COSPostData::AesDecrypt_ECB(const std::string& text, 
     return Crypto::DecryptAesEcb(Crypto::FromBase64(text), key);
 }
 
-std::string CosArgs::PutCosBytes(std::int64_t time) const { return COSPostData::GetBytes(time, GetAccessPath(), "put"); }
-std::string CosArgs::GetCosBytes(std::int64_t time) const { return COSPostData::GetBytes(time, GetAccessPath(), "get"); }
+std::string CosArgs::PutCosBytes(std::int64_t time) const {
+    return COSPostData::GetBytes(time, GetAccessPath(), "put");
+}
+std::string CosArgs::GetCosBytes(std::int64_t time) const {
+    return COSPostData::GetBytes(time, GetAccessPath(), "get");
+}
 
 std::string NameOf(CosArgs::Type type) {
     switch (type) {
@@ -197,8 +201,7 @@ bool CosToken::ReadReply(const std::string& body, std::int64_t askedAt, CosArgs&
     return true;
 }
 
-void CosToken::GetToken(CosArgs request, const std::string& kind,
-                        std::function<void(std::optional<CosArgs>)> action) {
+void CosToken::GetToken(CosArgs request, const std::string& kind, std::function<void(std::optional<CosArgs>)> action) {
     CosTips::Instance().ShowLoading("1", request.showLoading);
     Log::i("开始获取服务器时间");
     const std::string rights = kind == "put" ? "put" : "get";
@@ -212,8 +215,8 @@ void CosToken::GetToken(CosArgs request, const std::string& kind,
         CosTips::Instance().ShowLoading("2", request.showLoading);
         Log::i("开始换取临时密钥");
         const std::string url = request.url.empty() ? Settings::Text("cloud.mainland.keyUrl") : request.url;
-        const auto answered = [request = std::move(request), time, action = std::move(action)](
-                                  const HttpRet& reply) mutable {
+        const auto answered = [request = std::move(request), time,
+                               action = std::move(action)](const HttpRet& reply) mutable {
             if (!reply.isOk()) {
                 Log::w(kTag, "tmpkey fail");
                 Refused(reply.msg.empty() ? fmt::format("status {}", reply.code) : reply.msg, reply.msg);

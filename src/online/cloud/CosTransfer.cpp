@@ -19,7 +19,6 @@ namespace {
 
 using Q_SDK::Tools;
 
-
 /// The four ways in which the object store can answer.
 struct StoreReport {
     /// NotSent: nothing went out, for the reason in `message`.
@@ -96,13 +95,14 @@ using Built = std::function<std::optional<WebQuery>(const CosArgs&, std::string&
 using Reported = std::function<void(const CosArgs&, const StoreReport&)>;
 
 /// Credentials, then the request signed with them; once more with new ones if the store says that they expired.
-void Transfer(CosArgs request, const std::string& rights, Built build, Reported reported,
-              std::function<void()> noToken, bool mayRenew = true) {
+void Transfer(CosArgs request, const std::string& rights, Built build, Reported reported, std::function<void()> noToken,
+              bool mayRenew = true) {
     CosToken::GetToken(std::move(request), rights, [=](std::optional<CosArgs> granted) {
         if (!granted) return noToken();
         if (granted->endpoint.empty()) {
             Log::e("CosXml", fmt::format("no object store is configured for the bucket {}", granted->bucket));
-            return reported(*granted, StoreReport{.kind = StoreReport::Kind::NotSent, .message = "no object store is configured"});
+            return reported(
+                *granted, StoreReport{.kind = StoreReport::Kind::NotSent, .message = "no object store is configured"});
         }
         CosTips::Instance().ShowLoading("3", granted->showLoading);
         std::string why;
@@ -115,8 +115,7 @@ void Transfer(CosArgs request, const std::string& rights, Built build, Reported 
                                    .secretKey = granted->secretkey,
                                    .sessionToken = granted->token};
         Log::i("CosXml", fmt::format("{} {} with the credentials {}", query.method == WebMethod::Put ? "PUT" : "ask",
-                                     UrlForLog(WithoutId(query.url, granted->unionID)),
-                                     Masked(granted->secretid)));
+                                     UrlForLog(WithoutId(query.url, granted->unionID)), Masked(granted->secretid)));
         WebRequest::Send(std::move(query), Unowned([=, request = *granted](const WebResponse& response) {
                              const StoreReport report = Classify(response);
                              if (report.MayHaveExpired() && mayRenew) {
@@ -154,7 +153,8 @@ void SetObjectKey(CosArgs& request) {
 
 std::string ObjectUrl(const CosArgs& request) {
     std::string url = ReplaceAll(request.endpoint, "{region}", request.region);
-    if (Contains(url, "{bucket}")) return ReplaceAll(url, "{bucket}", request.bucket) + EncodedPath("/" + request.cosPath);
+    if (Contains(url, "{bucket}"))
+        return ReplaceAll(url, "{bucket}", request.bucket) + EncodedPath("/" + request.cosPath);
     while (url.ends_with('/')) url.pop_back();
     return url + EncodedPath("/" + request.bucket + "/" + request.cosPath);
 }
@@ -163,12 +163,8 @@ void CosHeadData::Head(CosArgs request, CosHeadAnswer action) {
     const auto reported = [action](const CosArgs& request, const StoreReport& report) {
         using Kind = StoreReport::Kind;
         switch (report.kind) {
-            case Kind::Success:
-                Log::i("Async HeadObject OK");
-                return action(CosHeadRet());
-            case Kind::Unsuccessful:
-                Log::i("查询数据失败");
-                return action(CosHeadRet(report.status, 0));
+            case Kind::Success: Log::i("Async HeadObject OK"); return action(CosHeadRet());
+            case Kind::Unsuccessful: Log::i("查询数据失败"); return action(CosHeadRet(report.status, 0));
             case Kind::ClientFailure: {
                 Log::e("Head Error clientEx", report.Describe());
                 CosAnalytics::CosExc("CosHead", report.message);
@@ -199,8 +195,8 @@ void CosGetData::GetData(CosArgs request, CosAnswer action) {
         switch (report.kind) {
             case Kind::Success: {
                 const std::string folder = request.savePathDir.empty() ? CosConst::downlocalDir() : request.savePathDir;
-                const std::string file = Files::Join(folder, request.savedFileName.empty() ? CosConst::localFileName
-                                                                                           : request.savedFileName);
+                const std::string file = Files::Join(
+                    folder, request.savedFileName.empty() ? CosConst::localFileName : request.savedFileName);
                 try {
                     Files::Replace(file, report.body);
                 } catch (const Error& error) {
@@ -211,9 +207,7 @@ void CosGetData::GetData(CosArgs request, CosAnswer action) {
                 action(CosRet());
                 return Log::i("下载数据成功");
             }
-            case Kind::Unsuccessful:
-                Log::i("未发现有可下载数据");
-                return action(CosRet(report.status, report.message));
+            case Kind::Unsuccessful: Log::i("未发现有可下载数据"); return action(CosRet(report.status, report.message));
             case Kind::ClientFailure:
                 Log::i("GetData Error clientEx", report.Describe());
                 CosAnalytics::CosExc("CosGet", report.message);
@@ -229,7 +223,8 @@ void CosGetData::GetData(CosArgs request, CosAnswer action) {
         Log::i(fmt::format("开始下载数据:{},{}", request.bucket, KeyForLog(request)));
         return WebQuery{.method = WebMethod::Get, .url = ObjectUrl(request)};
     };
-    Transfer(std::move(request), "get", build, reported, [action] { action(CosRet(CosRet::kFailed, "GetToken fail")); });
+    Transfer(std::move(request), "get", build, reported,
+             [action] { action(CosRet(CosRet::kFailed, "GetToken fail")); });
 }
 
 void CosPutData::PutObject(CosArgs request, CosAnswer action) {
@@ -243,9 +238,7 @@ void CosPutData::PutObject(CosArgs request, CosAnswer action) {
                 Log::i("Async PutObject OK");
                 action(CosRet());
                 return Log::i("上传数据成功");
-            case Kind::Unsuccessful:
-                Log::i("上传数据失败!");
-                return action(CosHeadRet(report.status, 0));
+            case Kind::Unsuccessful: Log::i("上传数据失败!"); return action(CosHeadRet(report.status, 0));
             case Kind::ClientFailure:
                 Log::e("CosPutData Error clientEx", report.Describe());
                 CosAnalytics::CosExc("CosPut", report.message);
@@ -254,9 +247,7 @@ void CosPutData::PutObject(CosArgs request, CosAnswer action) {
                 Log::e("CosPutData Error serverEx", report.Describe());
                 CosAnalytics::CosExc("CosPut", report.message.empty() ? report.Describe() : report.message);
                 return action(CosRet(report.status, report.Describe()));
-            case Kind::NotSent:
-                Log::e(report.message);
-                return action(CosRet(CosRet::kFailed, report.message));
+            case Kind::NotSent: Log::e(report.message); return action(CosRet(CosRet::kFailed, report.message));
         }
     };
     const auto build = [](const CosArgs& request, std::string& why) -> std::optional<WebQuery> {
@@ -269,7 +260,8 @@ void CosPutData::PutObject(CosArgs request, CosAnswer action) {
         Log::i(fmt::format("开始上传数据:{},{},{}", request.bucket, KeyForLog(request), request.updateFilePath));
         return WebQuery{.method = WebMethod::Put, .url = ObjectUrl(request), .body = std::move(*bytes)};
     };
-    Transfer(std::move(request), "put", build, reported, [action] { action(CosRet(CosRet::kFailed, "GetToken fail")); });
+    Transfer(std::move(request), "put", build, reported,
+             [action] { action(CosRet(CosRet::kFailed, "GetToken fail")); });
 }
 
 }  // namespace Quenby

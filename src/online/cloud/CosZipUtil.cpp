@@ -48,7 +48,8 @@ std::vector<Move> ReadManifest() {
     std::vector<Move> moves;
     const Value manifest = ParseJson(Files::Read(Manifest()).value_or("[]"));
     for (const Value& move : manifest.AsArray()) {
-        moves.push_back({.live = move["live"].AsString(), .staged = move["staged"].AsString(), .had = move["had"].AsBool()});
+        moves.push_back(
+            {.live = move["live"].AsString(), .staged = move["staged"].AsString(), .had = move["had"].AsBool()});
     }
     return moves;
 }

@@ -87,8 +87,8 @@ std::optional<GiftInfo> GiftExchangeService::Read(const std::string& body) {
     if (text.empty() || !answer.IsObject()) return std::nullopt;
 
     if (const Value* status = answer.Find("status")) {
-        const bool noGift = status->IsString() ? status->AsString() == "-1"
-                                               : status->IsNumber() && WholeNumber(*status) == -1;
+        const bool noGift =
+            status->IsString() ? status->AsString() == "-1" : status->IsNumber() && WholeNumber(*status) == -1;
         if (noGift) return std::nullopt;
     }
     GiftInfo gift;
