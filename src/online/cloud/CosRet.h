@@ -10,6 +10,8 @@ namespace Quenby {
 struct CosRet {
     static constexpr int kFailed = -1;
     static constexpr int kNotFound = 404;
+    /// The request got no answer: no connection, a timeout, or a reply cut short.
+    static constexpr int kClientError = -2;
 
     CosRet() = default;
     CosRet(int resultCode, std::string message) : code(resultCode), msg(std::move(message)) {}
