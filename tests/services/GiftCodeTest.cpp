@@ -6,6 +6,7 @@
 #include "core/save/DataMgr.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Json.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIRoot.h"
@@ -47,6 +48,7 @@ protected:
         m_Pilot.Tap("Window_GiftKey/Confirm");
         const std::size_t before = m_Server.Requests().size();
         StepUntil([&] { return m_Server.Requests().size() > before; }, 2);
+        StepUntil([] { return WebRequest::InFlight() == 0; });
         Wait(1);
     }
 
