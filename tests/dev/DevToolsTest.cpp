@@ -96,13 +96,21 @@ TEST_F(DevToolsTest, TheHiddenMenuGivesClearsAndCompletes) {
     Tap("cheatComplete");
     m_Pilot.Settle();
     EXPECT_TRUE(Pilot::IsAtEndPage());
+
+    Play();
+    EXPECT_TRUE(TipManager::Instance().IsUnLock("1_201") && TipManager::Instance().IsUnLock("3_101"))
+        << "the opened hints are saved";
 }
 
-TEST_F(DevToolsTest, ThePanelIsThereOnlyInDeveloperModeAndListsItsPagesByPath) {
+TEST_F(DevToolsTest, ThePanelAndTheTestScenesAreThereOnlyInDeveloperModeAndPagesGoByPath) {
+    m_Settings.Set("testScene", "Sdk");
     Boot();
     m_Pilot.WaitForTitle();
+    EXPECT_TRUE(Player::FindAll("SdkScene").empty());
+    EXPECT_EQ(CountLines("opens only with \"developerMode\" on"), 1);
     TapGui(236, 38);
     EXPECT_FALSE(DevGUIRenderer::IsOpen());
+    m_Settings.Set("testScene", "");
 
     m_Settings.Set("developerMode", true);
     Boot();
@@ -122,6 +130,22 @@ TEST_F(DevToolsTest, ThePanelIsThereOnlyInDeveloperModeAndListsItsPagesByPath) {
     TapPanelRow(3);
     EXPECT_TRUE(LogViewer::Find()->IsShown());
     EXPECT_EQ(LogViewer::Find()->Lines().front().text, "a line to find");
+
+    using namespace Develope;
+    const auto names = [](const IDevGUIContainer& page) {
+        std::string joined;
+        for (const DevItem& item : page.GetContents()) joined += item->NameID + " ";
+        return joined;
+    };
+    DevViewMaker::AddContent("A/B", std::make_shared<DevButtonDelegate>("x", Action()));
+    DevViewMaker::AddContent("/A//C/", std::make_shared<DevButtonDelegate>("y", Action()));
+    DevViewMaker::AddContent("", std::make_shared<DevLabel>("L", TextSource()));
+    DevViewMaker::AddContent("L", std::make_shared<DevButtonDelegate>("z", Action()));
+    EXPECT_TRUE(TakeError("<color=red>L</color> type==DevLabel , 不是 IDevGUIContainer 类型"));
+    EXPECT_TRUE(names(DevGUIRenderer::root()).ends_with(" 你好 A L z ")) << names(DevGUIRenderer::root());
+    const auto* a = dynamic_cast<DevButtonNext*>(DevGUIRenderer::root().FindChild("A"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(names(*a->NextPannel), "返回 B C ");
 }
 
 TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
@@ -170,6 +194,7 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
 }
 
 TEST_F(DevToolsTest, TheSdkSceneAnswersEveryButtonAndPaysForAVideo) {
+    m_Settings.Set("developerMode", true);
     m_Settings.Set("testScene", "Sdk");
     Boot();
     m_Pilot.Wait(3);
@@ -187,6 +212,7 @@ TEST_F(DevToolsTest, TheSdkSceneAnswersEveryButtonAndPaysForAVideo) {
 }
 
 TEST_F(DevToolsTest, ThePhoneSceneDelivers) {
+    m_Settings.Set("developerMode", true);
     m_Settings.Set("testScene", "Phone");
     PlayTheTutorial();
     for (const char* button : {"addMail", "addClue", "addInference", "addCount"}) m_Pilot.TapAndSettle(button);
@@ -197,6 +223,7 @@ TEST_F(DevToolsTest, ThePhoneSceneDelivers) {
 }
 
 TEST_F(DevToolsTest, TheTweenSceneAnswersItsKeys) {
+    m_Settings.Set("developerMode", true);
     m_Settings.Set("testScene", "Tween");
     Boot();
     m_Pilot.Key(Key{'a'});

@@ -1,5 +1,6 @@
 #include "dev/scenes/TestScenes.h"
 
+#include "core/lib/Tools.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Template.h"
 #include "game/flow/MissionBase.h"
@@ -23,8 +24,12 @@ Routine LayOverEachChapter(Shared<Template> scene) {
 bool OpenTestScene() {
     const std::string name = Settings::Text("testScene");
     if (name.empty()) return false;
+    if (!Tools::IsDev()) {
+        LogWarning("The test scene \"{}\" opens only with \"developerMode\" on", name);
+        return false;
+    }
     const Shared<Template> scene = LoadBuiltin<Template>("TestScene/" + name + "Scene");
-    if (!scene) Fail("There is no test scene \"{}\"; there are Sdk, Cloud, Phone and Tween.", name);
+    if (!scene) Fail("There is no test scene \"{}\"; there are Sdk, Phone and Tween.", name);
 
     // The phone is part of the game, and has nothing to show outside a chapter.
     if (name == "Phone") {
