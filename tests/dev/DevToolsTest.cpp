@@ -198,15 +198,24 @@ TEST_F(DevToolsTest, TheSdkSceneAnswersEveryButtonAndPaysForAVideo) {
     m_Settings.Set("testScene", "Sdk");
     Boot();
     m_Pilot.Wait(3);
+    std::string carded;
     for (const Ref<Object>& button : Player::Find("SdkScene/Buttons").Children()) {
+        const bool isVideo = button->Name() == "buttonShowRewardAd";
         m_Pilot.Tap(*button);
         m_Pilot.Wait(7);
-        for (const Ref<Object>& close : Player::FindAll("AdClose")) m_Pilot.Tap(*close);
+        if (isVideo) {
+            EXPECT_EQ(TextAt("Result"), "服务器配置广告->发放了奖励");
+        }
+        for (const Ref<Object>& close : Player::FindAll("AdClose")) {
+            carded += button->Name() + " ";
+            m_Pilot.Tap(*close);
+        }
         m_Pilot.Wait(1);
-        if (button->Name() != "buttonShowRewardAd") continue;
-        const std::string result = TextAt("Result");
-        EXPECT_TRUE(result == "服务器配置广告->发放了奖励" || result == "激励视频关闭了") << result;
+        if (isVideo) {
+            EXPECT_EQ(TextAt("Result"), "激励视频关闭了");
+        }
     }
+    EXPECT_EQ(carded, "buttonShowInter buttonShowRewardAd ");
     EXPECT_EQ(TextAt("Result"), "通知未打开");
     EXPECT_GE(CountLines("=========================播放"), 1);
 }
@@ -226,6 +235,7 @@ TEST_F(DevToolsTest, TheTweenSceneAnswersItsKeys) {
     m_Settings.Set("developerMode", true);
     m_Settings.Set("testScene", "Tween");
     Boot();
+    m_Pilot.WaitUntil([] { return !Player::FindAll("TweenScene").empty(); }, 5, "the scene to open");
     m_Pilot.Key(Key{'a'});
     m_Pilot.Key(Key{'t'});
     m_Pilot.Wait(5.2f);

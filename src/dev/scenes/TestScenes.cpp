@@ -1,6 +1,10 @@
 #include "dev/scenes/TestScenes.h"
 
+#include "core/assets/AssetBundleManager.h"
 #include "core/lib/Tools.h"
+#include "core/localization/LanguageManager.h"
+#include "core/save/FileManager.h"
+#include "core/save/GameDataManager.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Template.h"
 #include "game/flow/MissionBase.h"
@@ -17,6 +21,21 @@ Routine LayOverEachChapter(Shared<Template> scene) {
         chapter = MissionManager::Instance().m_MissionNow;
         if (chapter) scene->Instantiate(&chapter->GetObject());
     }
+}
+
+/// On its way to the title the game would have loaded the shared bundles, the saves and the texts, which the
+/// advertisement card needs.
+Routine OpenInPlaceOfTheGame(Shared<Template> scene) {
+    co_await AssetBundleManager::Instance().Init();
+    const auto open = [scene] {
+        FileManager::Init();
+        GameDataManager::Init();
+        LanguageManager::Instance().Init();
+        scene->Instantiate();
+    };
+    AssetBundleManager::Instance().LoadAssetBundleAsync(
+        AllAssetBundleNames(), Unowned(open),
+        Unowned([] { LogError("The shared content did not load, and the test scene cannot open"); }));
 }
 
 }  // namespace
@@ -36,7 +55,7 @@ bool OpenTestScene() {
         LayOverEachChapter(scene).Start(Object::SceneRoot());
         return false;
     }
-    scene->Instantiate();
+    OpenInPlaceOfTheGame(scene).Start(Object::SceneRoot());
     return true;
 }
 
