@@ -1,3 +1,4 @@
+#include "app/Options.h"
 #include "core/save/GameDataManager.h"
 #include "dev/panel/DevGUIRenderer.h"
 #include "dev/panel/LogViewer.h"
@@ -10,6 +11,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "phone/hints/TipManager.h"
 #include "support/GameTest.h"
+#include "support/Process.h"
 
 namespace Quenby {
 namespace {
@@ -100,6 +102,34 @@ TEST_F(DevToolsTest, TheHiddenMenuGivesClearsAndCompletes) {
     Play();
     EXPECT_TRUE(TipManager::Instance().IsUnLock("1_201") && TipManager::Instance().IsUnLock("3_101"))
         << "the opened hints are saved";
+}
+
+/// The driver plays the shipped game in a process of its own; this test then starts on the saves it left.
+TEST_F(DevToolsTest, TheDriverRevealsTheMenuOnTheTwentiethTapAndItsCheatsAreSaved) {
+    const TempFolder played;
+    const auto drive = [&](int taps, const std::string& then) {
+        std::string script = "start\n";
+        for (int tap = 0; tap < taps; ++tap) script += "tap Debug/Reveal\n";
+        Files::Write(played.Path() + "/script", script + then);
+        return RunCommand(
+            fmt::format("cd {} && {}/quenby-drive --data-dir profile script", played.Path(), Options::ProgramFolder()));
+    };
+    const CommandResult early = drive(19, "tap cheatGold\n");
+    EXPECT_EQ(early.status, 1);
+    EXPECT_NE(early.output.find("\"cheatGold\" matches only inactive objects"), std::string::npos) << early.output;
+
+    // The log covers everything until its own button closes it; the first row of the item list is the chalk.
+    const CommandResult done = drive(
+        20,
+        "tap 570 38\nwait 0.5\ntap cheatGold\ntap cheatGold\ntap cheatGetItem\ntap 320 267\nwait 2\ntap CloseList\n");
+    ASSERT_EQ(done.status, 0) << done.output;
+    ASSERT_EQ(RunCommand(fmt::format("mkdir -p {1}/files && cp -r {0}/profile/files/. {1}/files/", played.Path(),
+                                     m_Folder.Path()))
+                  .status,
+              0);
+    Play();
+    EXPECT_EQ(DataMgr::Gold(), 20);
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Chalk"));
 }
 
 TEST_F(DevToolsTest, ThePanelAndTheTestScenesAreThereOnlyInDeveloperModeAndPagesGoByPath) {
