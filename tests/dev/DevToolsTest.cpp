@@ -196,6 +196,9 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
     Tap("Pop_ArchivName/Cancel");
     backUpAs("early");
     Give("M1_Flask");
+    // The first hint to be opened makes a file that the backup does not hold.
+    ASSERT_FALSE(Files::IsFile(m_Folder / "files/quenby/data/GameTips"));
+    TipManager::Instance().AddUnLock("1_201", -1);
 
     const std::string backup = Host::Current().GetArchivList();
     const std::string sound = Files::Read(backup).value();
@@ -208,7 +211,7 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
     EXPECT_NE(TextAt("Pop_ArchivList/Message").find("damaged"), std::string::npos);
     EXPECT_EQ(request(), DesktopHost::AppRequest::None);
     Play();
-    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Flask"));
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Flask") && TipManager::Instance().IsUnLock("1_201"));
 
     Files::Write(backup, sound);
     OpenPanelRow(kRestore);
@@ -216,6 +219,8 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
     m_Pilot.WaitUntil([&] { return request() == DesktopHost::AppRequest::Exit; }, 5, "the game to quit");
     Play();
     EXPECT_FALSE(GameBase::Bag()->HasItem("M1_Flask"));
+    EXPECT_FALSE(TipManager::Instance().IsUnLock("1_201")) << "the game resumes from the backup alone";
+    EXPECT_TRUE(GameDataManager::HasMailByName("E1_1")) << "what the backup holds is back";
 
     OpenPanelRow(kRestore);
     Tap("Delete");
