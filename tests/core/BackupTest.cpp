@@ -115,7 +115,7 @@ TEST_F(BackupTest, ABackupIsMadeListedRestoredAndDeleted) {
     ArchiveUtil::BakArchiv("first");
     Step();
     EXPECT_TRUE(TakeError("could not be made"));
-    EXPECT_EQ(Files::ListFolder(m_Folder / "files/zip").size(), 1u);
+    EXPECT_TRUE(Files::ListFolder(m_Folder / "files/zip").empty()) << "the earlier backup lies beside the game's folder";
     WorldDisk().beforeStep = nullptr;
 
     const List<std::string> backups = ArchiveUtil::GetArchivList().value();

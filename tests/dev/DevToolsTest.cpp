@@ -1,3 +1,4 @@
+#include "app/Options.h"
 #include "core/save/GameDataManager.h"
 #include "dev/panel/DevGUIRenderer.h"
 #include "dev/panel/LogViewer.h"
@@ -10,6 +11,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "phone/hints/TipManager.h"
 #include "support/GameTest.h"
+#include "support/Process.h"
 
 namespace Quenby {
 namespace {
@@ -96,13 +98,49 @@ TEST_F(DevToolsTest, TheHiddenMenuGivesClearsAndCompletes) {
     Tap("cheatComplete");
     m_Pilot.Settle();
     EXPECT_TRUE(Pilot::IsAtEndPage());
+
+    Play();
+    EXPECT_TRUE(TipManager::Instance().IsUnLock("1_201") && TipManager::Instance().IsUnLock("3_101"))
+        << "the opened hints are saved";
 }
 
-TEST_F(DevToolsTest, ThePanelIsThereOnlyInDeveloperModeAndListsItsPagesByPath) {
+/// The driver plays the shipped game in a process of its own; this test then starts on the saves it left.
+TEST_F(DevToolsTest, TheDriverRevealsTheMenuOnTheTwentiethTapAndItsCheatsAreSaved) {
+    const TempFolder played;
+    const auto drive = [&](int taps, const std::string& then) {
+        std::string script = "start\n";
+        for (int tap = 0; tap < taps; ++tap) script += "tap Debug/Reveal\n";
+        Files::Write(played.Path() + "/script", script + then);
+        return RunCommand(
+            fmt::format("cd {} && {}/quenby-drive --data-dir profile script", played.Path(), Options::ProgramFolder()));
+    };
+    const CommandResult early = drive(19, "tap cheatGold\n");
+    EXPECT_EQ(early.status, 1);
+    EXPECT_NE(early.output.find("\"cheatGold\" matches only inactive objects"), std::string::npos) << early.output;
+
+    // The log covers everything until its own button closes it; the first row of the item list is the chalk.
+    const CommandResult done = drive(
+        20,
+        "tap 570 38\nwait 0.5\ntap cheatGold\ntap cheatGold\ntap cheatGetItem\ntap 320 267\nwait 2\ntap CloseList\n");
+    ASSERT_EQ(done.status, 0) << done.output;
+    ASSERT_EQ(RunCommand(fmt::format("mkdir -p {1}/files && cp -r {0}/profile/files/. {1}/files/", played.Path(),
+                                     m_Folder.Path()))
+                  .status,
+              0);
+    Play();
+    EXPECT_EQ(DataMgr::Gold(), 20);
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Chalk"));
+}
+
+TEST_F(DevToolsTest, ThePanelAndTheTestScenesAreThereOnlyInDeveloperModeAndPagesGoByPath) {
+    m_Settings.Set("testScene", "Sdk");
     Boot();
     m_Pilot.WaitForTitle();
+    EXPECT_TRUE(Player::FindAll("SdkScene").empty());
+    EXPECT_EQ(CountLines("opens only with \"developerMode\" on"), 1);
     TapGui(236, 38);
     EXPECT_FALSE(DevGUIRenderer::IsOpen());
+    m_Settings.Set("testScene", "");
 
     m_Settings.Set("developerMode", true);
     Boot();
@@ -122,6 +160,22 @@ TEST_F(DevToolsTest, ThePanelIsThereOnlyInDeveloperModeAndListsItsPagesByPath) {
     TapPanelRow(3);
     EXPECT_TRUE(LogViewer::Find()->IsShown());
     EXPECT_EQ(LogViewer::Find()->Lines().front().text, "a line to find");
+
+    using namespace Develope;
+    const auto names = [](const IDevGUIContainer& page) {
+        std::string joined;
+        for (const DevItem& item : page.GetContents()) joined += item->NameID + " ";
+        return joined;
+    };
+    DevViewMaker::AddContent("A/B", std::make_shared<DevButtonDelegate>("x", Action()));
+    DevViewMaker::AddContent("/A//C/", std::make_shared<DevButtonDelegate>("y", Action()));
+    DevViewMaker::AddContent("", std::make_shared<DevLabel>("L", TextSource()));
+    DevViewMaker::AddContent("L", std::make_shared<DevButtonDelegate>("z", Action()));
+    EXPECT_TRUE(TakeError("<color=red>L</color> type==DevLabel , 不是 IDevGUIContainer 类型"));
+    EXPECT_TRUE(names(DevGUIRenderer::root()).ends_with(" 你好 A L z ")) << names(DevGUIRenderer::root());
+    const auto* a = dynamic_cast<DevButtonNext*>(DevGUIRenderer::root().FindChild("A"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(names(*a->NextPannel), "返回 B C ");
 }
 
 TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
@@ -142,6 +196,9 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
     Tap("Pop_ArchivName/Cancel");
     backUpAs("early");
     Give("M1_Flask");
+    // The first hint to be opened makes a file that the backup does not hold.
+    ASSERT_FALSE(Files::IsFile(m_Folder / "files/quenby/data/GameTips"));
+    TipManager::Instance().AddUnLock("1_201", -1);
 
     const std::string backup = Host::Current().GetArchivList();
     const std::string sound = Files::Read(backup).value();
@@ -154,7 +211,7 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
     EXPECT_NE(TextAt("Pop_ArchivList/Message").find("damaged"), std::string::npos);
     EXPECT_EQ(request(), DesktopHost::AppRequest::None);
     Play();
-    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Flask"));
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Flask") && TipManager::Instance().IsUnLock("1_201"));
 
     Files::Write(backup, sound);
     OpenPanelRow(kRestore);
@@ -162,6 +219,8 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
     m_Pilot.WaitUntil([&] { return request() == DesktopHost::AppRequest::Exit; }, 5, "the game to quit");
     Play();
     EXPECT_FALSE(GameBase::Bag()->HasItem("M1_Flask"));
+    EXPECT_FALSE(TipManager::Instance().IsUnLock("1_201")) << "the game resumes from the backup alone";
+    EXPECT_TRUE(GameDataManager::HasMailByName("E1_1")) << "what the backup holds is back";
 
     OpenPanelRow(kRestore);
     Tap("Delete");
@@ -170,23 +229,34 @@ TEST_F(DevToolsTest, ABackupIsMadeRestoredAndDeletedAndBadOnesLoseNothing) {
 }
 
 TEST_F(DevToolsTest, TheSdkSceneAnswersEveryButtonAndPaysForAVideo) {
+    m_Settings.Set("developerMode", true);
     m_Settings.Set("testScene", "Sdk");
     Boot();
     m_Pilot.Wait(3);
+    std::string carded;
     for (const Ref<Object>& button : Player::Find("SdkScene/Buttons").Children()) {
+        const bool isVideo = button->Name() == "buttonShowRewardAd";
         m_Pilot.Tap(*button);
         m_Pilot.Wait(7);
-        for (const Ref<Object>& close : Player::FindAll("AdClose")) m_Pilot.Tap(*close);
+        if (isVideo) {
+            EXPECT_EQ(TextAt("Result"), "服务器配置广告->发放了奖励");
+        }
+        for (const Ref<Object>& close : Player::FindAll("AdClose")) {
+            carded += button->Name() + " ";
+            m_Pilot.Tap(*close);
+        }
         m_Pilot.Wait(1);
-        if (button->Name() != "buttonShowRewardAd") continue;
-        const std::string result = TextAt("Result");
-        EXPECT_TRUE(result == "服务器配置广告->发放了奖励" || result == "激励视频关闭了") << result;
+        if (isVideo) {
+            EXPECT_EQ(TextAt("Result"), "激励视频关闭了");
+        }
     }
+    EXPECT_EQ(carded, "buttonShowInter buttonShowRewardAd ");
     EXPECT_EQ(TextAt("Result"), "通知未打开");
     EXPECT_GE(CountLines("=========================播放"), 1);
 }
 
 TEST_F(DevToolsTest, ThePhoneSceneDelivers) {
+    m_Settings.Set("developerMode", true);
     m_Settings.Set("testScene", "Phone");
     PlayTheTutorial();
     for (const char* button : {"addMail", "addClue", "addInference", "addCount"}) m_Pilot.TapAndSettle(button);
@@ -197,8 +267,10 @@ TEST_F(DevToolsTest, ThePhoneSceneDelivers) {
 }
 
 TEST_F(DevToolsTest, TheTweenSceneAnswersItsKeys) {
+    m_Settings.Set("developerMode", true);
     m_Settings.Set("testScene", "Tween");
     Boot();
+    m_Pilot.WaitUntil([] { return !Player::FindAll("TweenScene").empty(); }, 5, "the scene to open");
     m_Pilot.Key(Key{'a'});
     m_Pilot.Key(Key{'t'});
     m_Pilot.Wait(5.2f);

@@ -61,6 +61,7 @@ TEST_F(DesktopHostTest, BackupsAreSoundZipsInsideTheirFolder) {
     host.BakArchiv(zip);
     const std::string entry = host.GetArchivList();
     EXPECT_EQ(entry, m_Folder / "backups/mine.zip");
+    EXPECT_FALSE(Files::IsFile(zip)) << "a backup lies beside the game's folder, not in it";
 
     Files::Replace(zip, good.substr(0, good.size() / 2));
     EXPECT_THROW(host.BakArchiv(zip), Error);

@@ -1,5 +1,8 @@
 #include "core/save/ArchiveUtil.h"
 
+#include <functional>
+#include <unordered_set>
+
 #include "core/lib/Log.h"
 #include "core/lib/StringUtil.h"
 #include "core/lib/Tools.h"
@@ -7,6 +10,7 @@
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Zip.h"
 #include "engine/scene/World.h"
 #include "host/Host.h"
 
@@ -40,6 +44,29 @@ bool AskHost(Call call) {
         guarded([](Host& host) { host.InitBackups(); });
     }
     return guarded(call);
+}
+
+/// After a restore the folder holds only what the backup holds (and the backups being made), so that the game resumes
+/// from it and not from files written since. The backup has been unpacked whole by then.
+void RemoveWhatTheBackupLacks(const std::string& zipPath) {
+    std::unordered_set<std::string> held;
+    const ZipReader zip(zipPath);
+    for (std::string name : zip.Names()) {
+        if (name.starts_with("./")) name.erase(0, 2);
+        // As unpacking names it.
+        if (Files::NameOf(name) == "Android") name = Files::Join(Files::FolderOf(name), "ZipAndroid");
+        held.insert(Files::Join(Folders::Persistent(), name));
+    }
+    const std::function<void(const std::string&)> walk = [&](const std::string& folder) {
+        for (const Files::Entry& entry : Files::ListFolder(folder)) {
+            if (entry.isFolder) {
+                if (folder != Folders::Persistent() || entry.name != kBackupFolder) walk(entry.path);
+            } else if (!held.contains(entry.path)) {
+                Files::Remove(entry.path, WorldDisk());
+            }
+        }
+    };
+    walk(Folders::Persistent());
 }
 
 }  // namespace
@@ -95,8 +122,11 @@ void ArchiveUtil::DelArchiv(const std::string& filePath) {
 void ArchiveUtil::RecoverArchiv(const std::string& filePath, Failure failed) {
     if (!Host::IsPresent()) return;
     Log::i("===CallStatic->RecoverArchiv");
-    const auto finish = [failed](bool ok, const std::string&) {
-        if (ok) return Tools::ExitGame();
+    const auto finish = [failed, filePath](bool ok, const std::string&) {
+        if (ok) {
+            RunGuarded(nullptr, [&] { RemoveWhatTheBackupLacks(filePath); });
+            return Tools::ExitGame();
+        }
         Log::e("存档解压失败!");
         failed("存档解压失败! The backup is damaged or missing; nothing was changed.");
     };

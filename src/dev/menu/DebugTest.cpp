@@ -1,12 +1,12 @@
 #include "dev/menu/DebugTest.h"
 
 #include "core/audio/SoundManager.h"
+#include "core/lib/EngineExtensions.h"
 #include "core/save/DataMgr.h"
 #include "core/save/GameDataManager.h"
 #include "dev/menu/GiveWindows.h"
 #include "dev/panel/LogViewer.h"
 #include "engine/ui/Button.h"
-#include "game/flow/ChapterProgress.h"
 #include "game/flow/MissionManager.h"
 #include "game/flow/Window_Notice.h"
 #include "game/hud/Window_Main.h"
@@ -85,6 +85,9 @@ void DebugTest::Btn_UnlockCurrentChapterTip() {
     if (const Ref<Window_Tips> hints = Window_Tips::GetWindow()) hints->RefreAlreadyTips();
 }
 
-void DebugTest::Btn_UnlockAll() { DataMgr::SetNowChapter(ChapterProgress::ReleasedCount()); }
+void DebugTest::Btn_UnlockAll() {
+    // The title stores the count; a profile that has never shown it still has the first chapter.
+    DataMgr::SetNowChapter(ToInt(GameDataManager::GetSetttingData("ChapterNum", "1"), 1));
+}
 
 }  // namespace Quenby

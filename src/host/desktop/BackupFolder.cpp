@@ -23,6 +23,8 @@ void BackupFolder::Keep(const std::string& zipPath) const {
     const ZipReader zip(zipPath);
     for (std::size_t i = 0; i < zip.Names().size(); ++i) zip.Read(i);
     Files::Replace(entry, Files::Read(zipPath).value(), WorldDisk());
+    // The zip is made in the game's own folder, which a cloud save uploads whole.
+    Files::Remove(zipPath, WorldDisk());
 }
 
 std::vector<std::string> BackupFolder::Entries() const {

@@ -11,7 +11,7 @@ class BackupFolder {
 public:
     explicit BackupFolder(std::string folder) : m_Folder(std::move(folder)) {}
 
-    /// Copies the zip in, over a backup of the same name, but only if all of it can be read back.
+    /// Moves the zip in, over a backup of the same name, but only if all of it can be read back.
     void Keep(const std::string& zipPath) const;
     /// The entries by name, joined by ",".
     std::string Listing() const;
