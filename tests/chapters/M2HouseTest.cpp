@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ChapterTest.h"
 #include "chapters/m2/house/BikeBell.h"
 #include "chapters/m2/house/HousePops.h"
@@ -14,10 +16,9 @@ protected:
     M2HouseTest() : ChapterTest(2) {}
 
     /// Counts the completions of an operation from now on.
-    static int& Completions(OperationBase& operation) {
-        static std::map<OperationBase*, int> counts;
-        int& count = counts[&operation] = 0;
-        operation.m_CompleteCall.m_CallBackEvent.AddListener({&operation, [&count] { ++count; }});
+    static std::shared_ptr<int> Completions(OperationBase& operation) {
+        auto count = std::make_shared<int>(0);
+        operation.m_CompleteCall.m_CallBackEvent.AddListener({&operation, [count] { ++*count; }});
         return count;
     }
 
@@ -27,17 +28,17 @@ protected:
 TEST_F(M2HouseTest, TheWallOfBoxesGivesWayOnceAfterTheThirdBox) {
     BeginIn("M2_11_StorageRoom1", {"M2_1_CutPlayed", "M2_11_StorageRoom1"});
     M2_11_StorageRoom1& room = InChapter<M2_11_StorageRoom1>();
-    int& givenWay = Completions(*room.m_BoxOp);
+    const auto givenWay = Completions(*room.m_BoxOp);
     Taps({"box1", "box2"});
-    EXPECT_EQ(givenWay, 0);
+    EXPECT_EQ(*givenWay, 0);
     Taps({"box3"});
-    EXPECT_EQ(givenWay, 1);
+    EXPECT_EQ(*givenWay, 1);
     EXPECT_TRUE(DataMgr::IsDo("M2_11_Boxes"));
     // Any later check, as from a box's event that comes late, leaves it alone.
     room.DOCompleteBoxOp();
     room.DOCompleteBoxOp();
     m_Pilot.Settle();
-    EXPECT_EQ(givenWay, 1);
+    EXPECT_EQ(*givenWay, 1);
     Taps({"doorway"});
     EXPECT_EQ(Pilot::Room(), "M2_12_StorageRoom2");
 }
@@ -45,23 +46,23 @@ TEST_F(M2HouseTest, TheWallOfBoxesGivesWayOnceAfterTheThirdBox) {
 TEST_F(M2HouseTest, TheVoiceInTheDuctSpeaksOnceWhenTheDuctIsLeftSearched) {
     BeginIn("M2_12_StorageRoom2", {"M2_1_CutPlayed", "M2_12_StorageRoom2"}, {"M2_Screwdriver"});
     PopVentilatingDuct& duct = InChapter<PopVentilatingDuct>();
-    int& spoken = Completions(*duct.m_EndOp);
+    const auto spoken = Completions(*duct.m_EndOp);
     Taps({"duct"});
     m_Pilot.Use("M2_Screwdriver", "grille");
     m_Pilot.CloseTop();
     m_Pilot.Settle();
-    EXPECT_EQ(spoken, 0) << "the piece is still in the duct";
+    EXPECT_EQ(*spoken, 0) << "the piece is still in the duct";
     Taps({"duct", "Duct/piece"});
     m_Pilot.CloseTop();
     m_Pilot.Settle();
-    EXPECT_EQ(spoken, 1);
+    EXPECT_EQ(*spoken, 1);
     EXPECT_TRUE(GameBase::WasWatched("C2_12_Voice"));
     // Closing it again, or closing it with the chapter, says nothing more.
     Taps({"duct"});
     m_Pilot.CloseTop();
     duct.Close();
     m_Pilot.Settle();
-    EXPECT_EQ(spoken, 1);
+    EXPECT_EQ(*spoken, 1);
 }
 
 TEST_F(M2HouseTest, TheBikeBellCopesWithATuneThatWasNeverDrawn) {
