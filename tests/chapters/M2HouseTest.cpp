@@ -43,6 +43,16 @@ TEST_F(M2HouseTest, TheWallOfBoxesGivesWayOnceAfterTheThirdBox) {
     EXPECT_EQ(Pilot::Room(), "M2_12_StorageRoom2");
 }
 
+TEST_F(M2HouseTest, TheWallOfBoxesGivesWayOnEntryIfTheGameWasQuitJustAfterTheThirdBox) {
+    BeginIn("M2_9_LivingRoom1", {"M2_1_CutPlayed", "M2_9_LivingRoom1", "M2_9_Door", "M2_11_StorageRoom1", "M2_11_Box1",
+                                 "M2_11_Box2", "M2_11_Box3"});
+    EXPECT_FALSE(DataMgr::IsDo("M2_11_Boxes"));
+    Taps({"doorway"});
+    EXPECT_TRUE(DataMgr::IsDo("M2_11_Boxes"));
+    Taps({"doorway"});
+    EXPECT_EQ(Pilot::Room(), "M2_12_StorageRoom2");
+}
+
 TEST_F(M2HouseTest, TheVoiceInTheDuctSpeaksOnceWhenTheDuctIsLeftSearched) {
     BeginIn("M2_12_StorageRoom2", {"M2_1_CutPlayed", "M2_12_StorageRoom2"}, {"M2_Screwdriver"});
     PopVentilatingDuct& duct = InChapter<PopVentilatingDuct>();
