@@ -64,6 +64,11 @@ void M2_11_StorageRoom1::Describe(Class<M2_11_StorageRoom1, MPanelBase>& c) {
         .Method("DOCompleteBoxOp", &M2_11_StorageRoom1::DOCompleteBoxOp);
 }
 
+void M2_11_StorageRoom1::Open() {
+    MPanelBase::Open();
+    DOCompleteBoxOp();
+}
+
 void M2_11_StorageRoom1::DOCompleteBoxOp() {
     if (!AllDone(m_BoxPreOp) || m_BoxOp->m_Value() > 0 || m_BoxOp->IsRunning()) return;
     PlayEffectIfSet(m_SuccessSound);

@@ -45,6 +45,8 @@ class M2_11_StorageRoom1 : public MPanelBase {
 public:
     static void Describe(Class<M2_11_StorageRoom1, MPanelBase>& c);
 
+    /// Also checks the boxes, for a game that was quit between the last box and the way clearing.
+    void Open() override;
     /// For each box's completion event: clears the way after the last.
     void DOCompleteBoxOp();
 
