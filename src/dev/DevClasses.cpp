@@ -4,6 +4,7 @@
 #include "dev/menu/GiveWindows.h"
 #include "dev/panel/DevBase_Main.h"
 #include "dev/panel/DevUtility.h"
+#include "dev/scenes/CosTest.h"
 #include "dev/scenes/SdkTest.h"
 #include "dev/scenes/TestScripts.h"
 
@@ -13,7 +14,7 @@ void RegisterDevClasses() {
     Develope::DevUtility::Register<DevBase_Main>();
     ClassRegistry::Add<Pop_ArchivName, Pop_ArchivList, Pop_ArchivListItem>();
     ClassRegistry::Add<DebugTest, DebugGetBagItem, Window_GetBagItem, Window_GetClue>();
-    ClassRegistry::Add<Q_SDK::Test, PhoneTest, PhoneCheck, CirTest, TweenTest, TextTest, aaa>();
+    ClassRegistry::Add<Q_SDK::Test, CosTest, PhoneTest, PhoneCheck, CirTest, TweenTest, TextTest, aaa>();
 }
 
 }  // namespace Quenby

@@ -4,12 +4,15 @@
 #include "dev/panel/LogViewer.h"
 #include "dev/scenes/TestScripts.h"
 #include "engine/io/Files.h"
+#include "engine/io/Folders.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Serialize.h"
 #include "engine/ui/Text.h"
 #include "game/hud/Window_Main.h"
 #include "host/desktop/DesktopHost.h"
+#include "online/cloud/CosZipUtil.h"
 #include "phone/hints/TipManager.h"
+#include "support/CloudServer.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
 
@@ -253,6 +256,45 @@ TEST_F(DevToolsTest, TheSdkSceneAnswersEveryButtonAndPaysForAVideo) {
     EXPECT_EQ(carded, "buttonShowInter buttonShowRewardAd ");
     EXPECT_EQ(TextAt("Result"), "通知未打开");
     EXPECT_GE(CountLines("=========================播放"), 1);
+}
+
+TEST_F(DevToolsTest, TheCloudSceneMovesASaveUpAndDown) {
+    const CloudServer server({.bucket = "Larkmoor-mainland"});
+    m_Settings.Set("developerMode", true);
+    m_Settings.Set("testScene", "Cos");
+    m_Settings.Set("time", ParseJson(fmt::format(R"({{"http": {{"mainland": "{}"}}}})", server.Url("/time_json.php"))));
+    m_Settings.Set("userRecord", ParseJson(R"({"key": "0123456789abcdef"})"));
+    m_Settings.Set("cloud", ParseJson(fmt::format(R"({{"larkmoor": {{"keyUrl": "{}", "endpoint": "{}"}}}})",
+                                                  server.Url("/cos/tmpkey"), server.Url())));
+    Boot();
+    m_Pilot.WaitUntil([] { return !Player::FindAll("CosScene").empty(); }, 5, "the scene to open");
+    const std::string save = Files::Join(Folders::Persistent(), "quenby/data/Mission1");
+    Files::Replace(save, R"({"M1_Door": "1"})");
+
+    const auto press = [&](std::string_view button, std::string_view answer) {
+        const int before = CountLines(answer);
+        m_Pilot.Tap(fmt::format("CosScene/Buttons/button{}", button));
+        EXPECT_TRUE(StepUntil([&] { return CountLines(answer) > before; })) << button << " did not answer " << answer;
+    };
+    // As the game does before an upload; the scene only moves what is there.
+    const auto zip = [&](bool isLog) {
+        bool zipped = false;
+        CosZipUtil::ZipData(Unowned([&](bool done) { zipped = done; }), isLog);
+        ASSERT_TRUE(StepUntil([&] { return zipped; }));
+    };
+    press("HeadData", "没有云存档");
+    zip(false);
+    press("PutData", "存档上传成功");
+    press("HeadData", "有云存档");
+    zip(true);
+    press("PutLog", "存档上传成功");
+
+    Files::Replace(save, R"({"M1_Door": "0"})");
+    press("GetData", "存档下载成功");
+    EXPECT_TRUE(StepUntil([&] { return Files::Read(save) == R"({"M1_Door": "1"})"; }))
+        << "the uploaded save is back in place";
+    EXPECT_EQ(CountLines("失败"), 0);
+    for (const char* button : {"Test", "Google", "Apple"}) m_Pilot.Tap(fmt::format("CosScene/Buttons/button{}", button));
 }
 
 TEST_F(DevToolsTest, ThePhoneSceneDelivers) {

@@ -48,7 +48,7 @@ bool OpenTestScene() {
         return false;
     }
     const Shared<Template> scene = LoadBuiltin<Template>("TestScene/" + name + "Scene");
-    if (!scene) Fail("There is no test scene \"{}\"; there are Sdk, Phone and Tween.", name);
+    if (!scene) Fail("There is no test scene \"{}\"; there are Sdk, Cos, Phone and Tween.", name);
 
     // The phone is part of the game, and has nothing to show outside a chapter.
     if (name == "Phone") {
