@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -135,6 +137,80 @@ TEST_F(SaveTest, AnUnreadableArchiveOpensEmptyAndIsCopiedBeforeItIsOverwritten) 
         EXPECT_TRUE(Files::Read(m_Folder / fmt::format("damaged/Mission1Clues.{}", ++number)) == bytes) << number;
     }
     EXPECT_EQ(Files::ListFolder(m_Folder / "damaged").size(), std::size(damaged));
+}
+
+/// Starts the game in a process of its own on the data folder and plays one frame of `tap`, killed before its file
+/// step `fatalStep`, counted from the start or, when there is a tap, from the tap. False when it got to the end.
+bool RunAndKill(const std::string& folder, int fatalStep, const std::function<void()>& tap = {}) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::optional<World> world(std::in_place);
+        const auto kill = [&](std::string_view, const std::string&) {
+            if (fatalStep-- == 0) raise(SIGKILL);
+        };
+        WorldDisk().sync = false;
+        if (!tap) WorldDisk().beforeStep = kill;
+        const bool ok = RunGuarded(nullptr, [&] {
+            Folders::OpenData(folder);
+            StartGameData();
+            GameDataManager::GetMissionDatas(1);
+            if (tap) {
+                WorldDisk().beforeStep = kill;
+                tap();
+            }
+            World::Current().Step(1.f / 60);
+        });
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
+    return WIFSIGNALED(status);
+}
+
+TEST_F(SaveTest, AKillAtAnyFileStepOfATapKeepsAllOfItsWritesOrNone) {
+    // One tap: a coin is given away for a key, the key's operation is saved, and the gold is paid.
+    const auto tap = [] {
+        Data::SaveGetBagData("Key");
+        Data::SaveDeleteBagData("Coin");
+        Data::SaveData("KeyTaken", "1");
+        DataMgr::SetGold(5);
+    };
+    const auto state = [this] {
+        NewWorld();
+        Open();
+        std::string bag;
+        for (const std::string& item : Data::GetArcBagItems()) bag += item + " ";
+        const std::string text = fmt::format("{}| {} {}", bag, DataMgr::IsDo("KeyTaken"), DataMgr::Gold());
+        m_World.reset();
+        return text;
+    };
+    const std::string before = "Coin | false 1";
+    const std::string after = "Key | true 5";
+    int undone = 0;
+    int kept = 0;
+    for (int step = 0;; ++step) {
+        NewWorld();
+        Files::RemoveFolder(m_Folder / "files");
+        Open();
+        Data::SaveGetBagData("Coin");
+        DataMgr::SetGold(1);
+        Step();
+        m_World.reset();
+        const bool wasKilled = RunAndKill(m_Folder.Path(), step, tap);
+        // The start that recovers is killed too, later each time, until it gets through.
+        for (int recoveryStep = 0; RunAndKill(m_Folder.Path(), recoveryStep);) ++recoveryStep;
+        const std::string now = state();
+        if (!wasKilled) {
+            EXPECT_EQ(now, after);
+            break;
+        }
+        ASSERT_TRUE(now == before || now == after) << "step " << step << ": " << now;
+        ++(now == before ? undone : kept);
+    }
+    EXPECT_GT(undone, 6);
+    EXPECT_GT(kept, 0);
+    NewWorld();
 }
 
 TEST_F(SaveTest, OnAFullDiskTheItemAndItsKeyAreLostTogether) {
