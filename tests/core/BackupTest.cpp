@@ -68,6 +68,18 @@ TEST_F(BackupTest, JobsRunSideBySideAndTheUnzipProgramReadsTheirArchives) {
     EXPECT_TRUE(Unpack(*Files::Read(m_Folder / "second.zip")));
     EXPECT_EQ(Tree("out"), "other=b/other ");
     EXPECT_TRUE(Unpack(*Files::Read(m_Folder / "empty.zip")));
+
+    // And what the zip program makes, stored or deflated, is unpacked.
+    for (const char* level : {"-0", "-9"}) {
+        ASSERT_EQ(std::system(fmt::format("cd '{0}/a' && zip -q -r {1} '{0}/made.zip' . && zip -q -d '{0}/made.zip' "
+                                          "'x/cache/*' .DS_Store",
+                                          m_Folder.Path(), level)
+                                  .c_str()),
+                  0);
+        EXPECT_TRUE(Unpack(*Files::Read(m_Folder / "made.zip"))) << level;
+        EXPECT_EQ(Tree("out"), "top=a/top x/deep=a/x/deep ") << level;
+        Files::Remove(m_Folder / "made.zip");
+    }
 }
 
 TEST_F(BackupTest, UnpackingSkipsLitterAndHonoursTheFilter) {

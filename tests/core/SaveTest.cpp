@@ -13,6 +13,7 @@
 #include "engine/io/Folders.h"
 #include "engine/io/Preferences.h"
 #include "support/GameTables.h"
+#include "support/Process.h"
 #include "support/WorldTest.h"
 
 namespace Quenby {
@@ -343,6 +344,14 @@ TEST_F(StoreTest, SqlValuesKeepTheirLatestTypeWhateverTheKeyHolds) {
     sql.Init();
     EXPECT_EQ(sql.GetInt("later"), 2) << "the seed is used only once";
     EXPECT_FALSE(Core::SqlData().SQL_Select("key from data; --"));
+
+    // Another reader of the file sees one row a key, of the type last stored.
+    sql.Clear();
+    const std::string rows =
+        RunCommand(fmt::format("sqlite3 '{}' 'select key, valueType, valueString from data order by key'",
+                               m_Folder / "files/quenby/db/data.db"))
+            .output;
+    EXPECT_EQ(rows, "changed|1|text\nfloat|4|\nlater|2|\nlong|3|\n" + hostile + "|1|" + hostile + "\n");
 }
 
 TEST_F(StoreTest, ADamagedDatabaseStillAnswersFromMemory) {
