@@ -217,6 +217,14 @@ TEST_F(SaveTest, AKillAtAnyFileStepOfATapKeepsAllOfItsWritesOrNone) {
 TEST_F(SaveTest, OnAFullDiskTheItemAndItsKeyAreLostTogether) {
     DataMgr::SaveDo("Earlier");
     Step();
+    const auto files = [this] {
+        std::string all;
+        for (const Files::Entry& entry : Files::ListFolder(PathOf(""))) {
+            all += entry.name + "=" + Files::Read(entry.path).value_or("?") + " ";
+        }
+        return all;
+    };
+    const std::string before = files();
     // A real refusal by the system: no file may grow past the size of a small bag.
     rlimit normal = {};
     getrlimit(RLIMIT_FSIZE, &normal);
@@ -232,6 +240,7 @@ TEST_F(SaveTest, OnAFullDiskTheItemAndItsKeyAreLostTogether) {
 
     EXPECT_FALSE(wasSaved);
     EXPECT_TRUE(isHeld);
+    EXPECT_EQ(files(), before);
     Open();
     EXPECT_TRUE(DataMgr::IsDo("Earlier"));
     EXPECT_FALSE(DataMgr::IsDo("KeyTaken") || Data::HaveBagItem("Key"));
