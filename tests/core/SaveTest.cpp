@@ -297,10 +297,22 @@ TEST_F(SaveTest, ClearingAChapterKeepsOnlyItsItemHints) {
     EXPECT_FALSE(Data::HaveBagItem("Key") || Data::HasComplete(1));
     EXPECT_TRUE(DataMgr::IsDo("K")) << "until the chapter is opened again";
     EXPECT_EQ(JsonOf("Mission1"), R"({"data":{}})");
+    EXPECT_EQ(JsonOf("Mission1Clues"),
+              R"({"m_ClueData":{},"m_InferenceData":{},"m_ResultData":{},"m_ItemTipsData":["7"]})");
+    for (const char* gone : {"Mission1Bag", "Mission1PhoneChats", "Mission1Mail"})
+        EXPECT_FALSE(Files::IsFile(PathOf(gone)));
 
     Data::GetMissionDatas(1);
     EXPECT_FALSE(DataMgr::IsDo("K") || Data::HasMailByName("E1") || Data::GetSumSense() || Data::HaveResult("R1001"));
     EXPECT_TRUE(Data::HasItemTip("7"));
+
+    // Empty records are written in full.
+    Data::SaveSensibility("", 3);
+    Data::SaveGetBagData("Key");
+    Data::SaveDeleteBagData("Key");
+    EXPECT_EQ(JsonOf("Mission1PhoneChats"), R"({"m_PhoneChatsData":{},"m_PhoneChatCheckData":{},"m_PhoneParagraph":{},)"
+                                            R"("m_SensibilityBranchData":{},"m_SenseBranchData":{}})");
+    EXPECT_EQ(JsonOf("Mission1Bag"), R"({"m_BagData":[]})");
 }
 
 using StoreTest = WorldTest;
