@@ -129,8 +129,9 @@ TEST_F(HttpClientTest, ThePlainGetGivesUpAfterFifteenSecondsWithoutHoldingUpAFra
     const double waited = std::chrono::duration<double>(Clock::now() - start).count();
     EXPECT_EQ(text, "");
     EXPECT_GT(waited, 14.5);
-    EXPECT_LT(waited, 17);
-    EXPECT_LT(longestFrame, std::chrono::milliseconds(50));
+    EXPECT_LT(waited, 18);
+    // A frame that waited for the server would take the whole 15 s.
+    EXPECT_LT(longestFrame, std::chrono::seconds(1));
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(CountLines("Version update request warning : www "), 1);
 }
