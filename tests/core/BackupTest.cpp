@@ -7,12 +7,19 @@
 #include "engine/io/Zip.h"
 #include "host/desktop/DesktopHost.h"
 #include "support/GameTables.h"
+#include "support/Process.h"
 #include "support/WorldTest.h"
 
 namespace Quenby {
 namespace {
 
 using Q_SDK::ZipHelper;
+
+int CountOf(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 class BackupTest : public WorldTest {
 protected:
@@ -64,10 +71,26 @@ TEST_F(BackupTest, JobsRunSideBySideAndTheUnzipProgramReadsTheirArchives) {
     EXPECT_EQ(results, "a-be");
 
     ASSERT_EQ(std::system(fmt::format("unzip -q '{0}/a.zip' -d '{0}/unzipped'", m_Folder.Path()).c_str()), 0);
+    // A file an entry, deflated at the highest level, and no entries for folders.
+    const std::string listing = RunCommand(fmt::format("zipinfo '{}/a.zip'", m_Folder.Path())).output;
+    EXPECT_EQ(RunCommand(fmt::format("zipinfo -1 '{}/a.zip'", m_Folder.Path())).output, "top\nx/deep\n");
+    EXPECT_EQ(CountOf(listing, " defX "), 2) << listing;
     EXPECT_EQ(Tree("unzipped"), "top=a/top x/deep=a/x/deep ");
     EXPECT_TRUE(Unpack(*Files::Read(m_Folder / "second.zip")));
     EXPECT_EQ(Tree("out"), "other=b/other ");
     EXPECT_TRUE(Unpack(*Files::Read(m_Folder / "empty.zip")));
+
+    // And what the zip program makes, stored or deflated, is unpacked.
+    for (const char* level : {"-0", "-9"}) {
+        ASSERT_EQ(std::system(fmt::format("cd '{0}/a' && zip -q -r {1} '{0}/made.zip' . && zip -q -d '{0}/made.zip' "
+                                          "'x/cache/*' .DS_Store",
+                                          m_Folder.Path(), level)
+                                  .c_str()),
+                  0);
+        EXPECT_TRUE(Unpack(*Files::Read(m_Folder / "made.zip"))) << level;
+        EXPECT_EQ(Tree("out"), "top=a/top x/deep=a/x/deep ") << level;
+        Files::Remove(m_Folder / "made.zip");
+    }
 }
 
 TEST_F(BackupTest, UnpackingSkipsLitterAndHonoursTheFilter) {
@@ -77,6 +100,12 @@ TEST_F(BackupTest, UnpackingSkipsLitterAndHonoursTheFilter) {
     EXPECT_EQ(Tree("out"), "d/ZipAndroid=4 e=5 ");
     EXPECT_TRUE(Unpack(zip, "d/"));
     EXPECT_EQ(Tree("out"), "d/ZipAndroid=4 ");
+
+    // Of two entries with one path, the first is unpacked.
+    std::string twice = MakeZip({{"dup1", "first"}, {"dup2", "second"}});
+    for (std::size_t at = twice.find("dup2"); at != twice.npos; at = twice.find("dup2", at)) twice[at + 3] = '1';
+    EXPECT_TRUE(Unpack(twice));
+    EXPECT_EQ(Tree("out"), "dup1=first ");
 }
 
 TEST_F(BackupTest, AnEscapingOrDamagedArchiveFailsAndWritesNothing) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/lib/HttpClient.h"
 
 #include "support/LoopbackServer.h"
@@ -90,6 +92,47 @@ TEST_F(HttpClientTest, ThePlainGetTriesOnceAndGivesEmptyTextForAFailure) {
     }
     EXPECT_EQ(texts, (List<std::string>{"list", ""}));
     EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(CountLines("Version update request warning : www "), 1);
+}
+
+TEST_F(HttpClientTest, AServerIsTrustedOnlyByItsCertificate) {
+    const LoopbackServer server(ServerReply{.body = "secure"}, LoopbackServer::Scheme::Https);
+    HttpClient::Get(server.Url(), m_Keep);
+    const HttpRet refused = Await();
+    EXPECT_FALSE(refused.isOk());
+    EXPECT_EQ(refused.code, 0);
+    EXPECT_EQ(refused.text(), "");
+    EXPECT_TRUE(server.Requests().empty()) << "nothing is sent before the certificate is checked";
+    EXPECT_EQ(CountLines("IGet]==["), 1);
+
+    WebRequest::SetTrustedCertificates(server.CertificateFile());
+    HttpClient::Post(server.Url(), "{}", m_Keep);
+    EXPECT_EQ(Await().text(), "secure");
+}
+
+TEST_F(HttpClientTest, ThePlainGetGivesUpAfterFifteenSecondsWithoutHoldingUpAFrame) {
+    using Clock = std::chrono::steady_clock;
+    const LoopbackServer server(ServerReply{.delay = 600});
+    WWWRequest& getter = Object::Create("Holidays").Add<WWWRequest>();
+    std::optional<std::string> text;
+    const RoutineHandle run =
+        getter.StartRoutine(getter.IRequest(server.Url("/days"), Unowned([&](const std::string& t) { text = t; })));
+
+    const Clock::time_point start = Clock::now();
+    Clock::duration longestFrame{};
+    while (run.IsRunning() && Clock::now() - start < std::chrono::seconds(30)) {
+        const Clock::time_point frame = Clock::now();
+        Step();
+        longestFrame = std::max(longestFrame, Clock::now() - frame);
+        WebRequest::WaitForActivity(kFrame);
+    }
+    const double waited = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_EQ(text, "");
+    EXPECT_GT(waited, 14.5);
+    EXPECT_LT(waited, 18);
+    // A frame that waited for the server would take the whole 15 s.
+    EXPECT_LT(longestFrame, std::chrono::seconds(1));
+    EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(CountLines("Version update request warning : www "), 1);
 }
 

@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -11,6 +13,7 @@
 #include "engine/io/Folders.h"
 #include "engine/io/Preferences.h"
 #include "support/GameTables.h"
+#include "support/Process.h"
 #include "support/WorldTest.h"
 
 namespace Quenby {
@@ -137,9 +140,91 @@ TEST_F(SaveTest, AnUnreadableArchiveOpensEmptyAndIsCopiedBeforeItIsOverwritten) 
     EXPECT_EQ(Files::ListFolder(m_Folder / "damaged").size(), std::size(damaged));
 }
 
+/// Starts the game in a process of its own on the data folder and plays one frame of `tap`, killed before its file
+/// step `fatalStep`, counted from the start or, when there is a tap, from the tap. False when it got to the end.
+bool RunAndKill(const std::string& folder, int fatalStep, const std::function<void()>& tap = {}) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::optional<World> world(std::in_place);
+        const auto kill = [&](std::string_view, const std::string&) {
+            if (fatalStep-- == 0) raise(SIGKILL);
+        };
+        WorldDisk().sync = false;
+        if (!tap) WorldDisk().beforeStep = kill;
+        const bool ok = RunGuarded(nullptr, [&] {
+            Folders::OpenData(folder);
+            StartGameData();
+            GameDataManager::GetMissionDatas(1);
+            if (tap) {
+                WorldDisk().beforeStep = kill;
+                tap();
+            }
+            World::Current().Step(1.f / 60);
+        });
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
+    return WIFSIGNALED(status);
+}
+
+TEST_F(SaveTest, AKillAtAnyFileStepOfATapKeepsAllOfItsWritesOrNone) {
+    // One tap: a coin is given away for a key, the key's operation is saved, and the gold is paid.
+    const auto tap = [] {
+        Data::SaveGetBagData("Key");
+        Data::SaveDeleteBagData("Coin");
+        Data::SaveData("KeyTaken", "1");
+        DataMgr::SetGold(5);
+    };
+    const auto state = [this] {
+        NewWorld();
+        Open();
+        std::string bag;
+        for (const std::string& item : Data::GetArcBagItems()) bag += item + " ";
+        const std::string text = fmt::format("{}| {} {}", bag, DataMgr::IsDo("KeyTaken"), DataMgr::Gold());
+        m_World.reset();
+        return text;
+    };
+    const std::string before = "Coin | false 1";
+    const std::string after = "Key | true 5";
+    int undone = 0;
+    int kept = 0;
+    for (int step = 0;; ++step) {
+        NewWorld();
+        Files::RemoveFolder(m_Folder / "files");
+        Open();
+        Data::SaveGetBagData("Coin");
+        DataMgr::SetGold(1);
+        Step();
+        m_World.reset();
+        const bool wasKilled = RunAndKill(m_Folder.Path(), step, tap);
+        // The start that recovers is killed too, later each time, until it gets through.
+        for (int recoveryStep = 0; RunAndKill(m_Folder.Path(), recoveryStep);) ++recoveryStep;
+        const std::string now = state();
+        if (!wasKilled) {
+            EXPECT_EQ(now, after);
+            break;
+        }
+        ASSERT_TRUE(now == before || now == after) << "step " << step << ": " << now;
+        ++(now == before ? undone : kept);
+    }
+    EXPECT_GT(undone, 6);
+    EXPECT_GT(kept, 0);
+    NewWorld();
+}
+
 TEST_F(SaveTest, OnAFullDiskTheItemAndItsKeyAreLostTogether) {
     DataMgr::SaveDo("Earlier");
     Step();
+    const auto files = [this] {
+        std::string all;
+        for (const Files::Entry& entry : Files::ListFolder(PathOf(""))) {
+            all += entry.name + "=" + Files::Read(entry.path).value_or("?") + " ";
+        }
+        return all;
+    };
+    const std::string before = files();
     // A real refusal by the system: no file may grow past the size of a small bag.
     rlimit normal = {};
     getrlimit(RLIMIT_FSIZE, &normal);
@@ -155,6 +240,7 @@ TEST_F(SaveTest, OnAFullDiskTheItemAndItsKeyAreLostTogether) {
 
     EXPECT_FALSE(wasSaved);
     EXPECT_TRUE(isHeld);
+    EXPECT_EQ(files(), before);
     Open();
     EXPECT_TRUE(DataMgr::IsDo("Earlier"));
     EXPECT_FALSE(DataMgr::IsDo("KeyTaken") || Data::HaveBagItem("Key"));
@@ -211,10 +297,22 @@ TEST_F(SaveTest, ClearingAChapterKeepsOnlyItsItemHints) {
     EXPECT_FALSE(Data::HaveBagItem("Key") || Data::HasComplete(1));
     EXPECT_TRUE(DataMgr::IsDo("K")) << "until the chapter is opened again";
     EXPECT_EQ(JsonOf("Mission1"), R"({"data":{}})");
+    EXPECT_EQ(JsonOf("Mission1Clues"),
+              R"({"m_ClueData":{},"m_InferenceData":{},"m_ResultData":{},"m_ItemTipsData":["7"]})");
+    for (const char* gone : {"Mission1Bag", "Mission1PhoneChats", "Mission1Mail"})
+        EXPECT_FALSE(Files::IsFile(PathOf(gone)));
 
     Data::GetMissionDatas(1);
     EXPECT_FALSE(DataMgr::IsDo("K") || Data::HasMailByName("E1") || Data::GetSumSense() || Data::HaveResult("R1001"));
     EXPECT_TRUE(Data::HasItemTip("7"));
+
+    // Empty records are written in full.
+    Data::SaveSensibility("", 3);
+    Data::SaveGetBagData("Key");
+    Data::SaveDeleteBagData("Key");
+    EXPECT_EQ(JsonOf("Mission1PhoneChats"), R"({"m_PhoneChatsData":{},"m_PhoneChatCheckData":{},"m_PhoneParagraph":{},)"
+                                            R"("m_SensibilityBranchData":{},"m_SenseBranchData":{}})");
+    EXPECT_EQ(JsonOf("Mission1Bag"), R"({"m_BagData":[]})");
 }
 
 using StoreTest = WorldTest;
@@ -267,6 +365,14 @@ TEST_F(StoreTest, SqlValuesKeepTheirLatestTypeWhateverTheKeyHolds) {
     sql.Init();
     EXPECT_EQ(sql.GetInt("later"), 2) << "the seed is used only once";
     EXPECT_FALSE(Core::SqlData().SQL_Select("key from data; --"));
+
+    // Another reader of the file sees one row a key, of the type last stored.
+    sql.Clear();
+    const std::string rows =
+        RunCommand(fmt::format("sqlite3 '{}' 'select key, valueType, valueString from data order by key'",
+                               m_Folder / "files/quenby/db/data.db"))
+            .output;
+    EXPECT_EQ(rows, "changed|1|text\nfloat|4|\nlater|2|\nlong|3|\n" + hostile + "|1|" + hostile + "\n");
 }
 
 TEST_F(StoreTest, ADamagedDatabaseStillAnswersFromMemory) {

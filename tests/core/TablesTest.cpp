@@ -1,6 +1,12 @@
+#include <filesystem>
+#include <functional>
+#include <set>
+
 #include "core/lib/EventCenter.h"
 #include "core/localization/LanguageText.h"
 #include "core/save/DataMgr.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/io/Json.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
@@ -116,6 +122,67 @@ TEST_F(TablesTest, LabelsFollowTheLanguage) {
     DataMgr::SetLanguage(Languages::kFrench);
     label.SetActive(true);
     EXPECT_EQ(text.GetText(), "5");
+}
+
+TEST_F(TablesTest, EveryShippedTableLoadsWithAllEightLanguages) {
+    // The columns in the order of the language setting's values, from 1.
+    const char* const columns[] = {"Ch", "En", "Ge", "Ru", "Fr", "Ja", "Rok", "Cht"};
+    const std::string content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/Linux";
+    const std::shared_ptr<Bundle> shipped = Bundle::OpenFile(content + "/gamedatas");
+    InstallTables();
+    Asset::Asset::RegisterAB("gamedatas", shipped);
+    FileManager::Init();
+    GameDataManager::Init();
+    LanguageManager::Instance().Init();
+    ASSERT_TRUE(Data::GetState().IsInit);
+
+    // Every row that has a text has it in each language of its table, and the game's own tables have all eight. The
+    // hints come in fewer, and fall back on English.
+    std::map<std::string, std::map<std::string, Value>> rows;
+    std::map<std::string, std::map<std::string, std::set<std::string>>> languagesOfRows;
+    std::function<void(const std::string&, const Value&)> walk = [&](const std::string& table, const Value& value) {
+        if (value.IsArray()) {
+            for (const Value& item : value.AsArray()) walk(table, item);
+        }
+        if (!value.IsObject() || !value.Find("En")) return;
+        std::map<std::string, std::set<std::string>>& ofTable = languagesOfRows[table];
+        std::set<std::string>& languages = ofTable[fmt::format("{} {:.60}", ofTable.size(), WriteJson(value))];
+        for (const char* column : columns) {
+            const Value* text = value.Find(column);
+            if (text && text->IsString() && !text->AsString().empty()) languages.insert(column);
+        }
+        if (const Value* id = value.Find("ID")) rows[table].try_emplace(id->AsString(), value);
+    };
+    int tables = 0;
+    for (const std::string& name : shipped->AssetNames(TextAsset::kKind)) {
+        const Value table = ParseJson(shipped->Load<TextAsset>(name)->Text());
+        EXPECT_TRUE(table.IsObject()) << name;
+        if (table.IsObject()) {
+            for (const auto& [root, value] : table.AsObject()) walk(name, value);
+        }
+        ++tables;
+    }
+    const std::set<std::string> all(std::begin(columns), std::end(columns));
+    for (const auto& [table, ofRows] : languagesOfRows) {
+        std::set<std::string> ofTable;
+        for (const auto& [row, languages] : ofRows) ofTable.insert(languages.begin(), languages.end());
+        for (const auto& [row, languages] : ofRows) EXPECT_EQ(languages, ofTable) << table << " " << row;
+        if (table != "Itemtips") {
+            EXPECT_EQ(ofTable, all) << table;
+        }
+    }
+    for (const char* table : {"ClueData", "InferenceData", "ResultData"}) EXPECT_TRUE(languagesOfRows.contains(table));
+    EXPECT_GE(tables, 9);
+    for (const char* table : {"LanguageText", "ChatTexts", "Describe"}) EXPECT_GT(rows[table].size(), 10u) << table;
+
+    for (int language = 1; language <= 8; ++language) {
+        DataMgr::SetLanguage(language);
+        const char* column = columns[language - 1];
+        const auto expected = [&](const Value& row) { return row.Find(column)->AsString(); };
+        for (const auto& [id, row] : rows["LanguageText"]) EXPECT_EQ(LanguageManager::GetText(id), expected(row));
+        for (const auto& [id, row] : rows["ChatTexts"]) EXPECT_EQ(LanguageManager::GetChatText(id), expected(row));
+        for (const auto& [id, row] : rows["Describe"]) EXPECT_EQ(Data::GetItemDes(id), expected(row));
+    }
 }
 
 }  // namespace
