@@ -4,6 +4,7 @@
 #include "core/save/GameDataManager.h"
 #include "engine/time/Time.h"
 #include "online/UserData.h"
+#include "online/auth/Authentication.h"
 #include "online/time/GetServerTime.h"
 #include "sdk/ads/MediationAdSdk.h"
 #include "sdk/analytics/GameAnalysis.h"
@@ -32,6 +33,7 @@ void StartServicesAfterScene() {
     RunGuarded(nullptr, MediationAdRegister);
     RunGuarded(nullptr, GetServerTime::DataStandardTime);
     RunGuarded(nullptr, [] { RateMgr::Instance().Init(); });
+    RunGuarded(nullptr, Authentication::RequestSettings);
 }
 
 }  // namespace Quenby
