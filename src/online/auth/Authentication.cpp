@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/lib/AesGcm.h"
 #include "core/lib/DelayCallAction.h"
 #include "core/lib/Log.h"
 #include "core/lib/Tools.h"
 #include "engine/base/Error.h"
+#include "engine/base/Logging.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Json.h"
 #include "engine/scene/World.h"
@@ -61,6 +63,16 @@ void Send(WebMethod method, std::string url, WebHeaders headers, std::string bod
 }
 
 Authentication::ResponseData FailedReply() { return {.errmsg = kRequestError}; }
+
+/// The encrypted body; nothing, with a warning, while the secret key is not a usable one.
+std::optional<std::string> Sealed(const Value& inner) {
+    try {
+        return Authentication::Body(inner);
+    } catch (const Error&) {
+        LogWarning("{}the secret key of the real-name service is not set (compliance.realName.secretKey)", kTag);
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -159,7 +171,12 @@ void Authentication::GetIdCard(const std::string& name, const std::string& cardI
     inner.Set("ai", ai);
     const std::string url =
         Address("checkHost", testCode, "/idcard/authentication/check", "/test/authentication/check/");
-    const std::string body = Body(inner);
+    const std::optional<std::string> sealed = Sealed(inner);
+    if (!sealed) {
+        callAction(FailedReply());
+        return;
+    }
+    const std::string& body = *sealed;
     const std::string timestamps = Timestamps();
     const std::string sign =
         Sign(Credentials().secretKey, {{"appId", AppID()}, {"bizId", BizId()}, {"timestamps", timestamps}}, body);
@@ -213,7 +230,9 @@ void Authentication::Loginout(const std::string& ai, const std::string& pi, int 
     const std::string url =
         Address("queryHost", testCode, "/behavior/collection/loginout", "/test/collection/loginout/");
     Info("Post:" + UrlForLog(url));
-    const std::string body = Body(inner);
+    const std::optional<std::string> sealed = Sealed(inner);
+    if (!sealed) return;
+    const std::string& body = *sealed;
     const std::string timestamps = Timestamps();
     const std::string sign =
         Sign(Credentials().secretKey, {{"appId", AppID()}, {"bizId", BizId()}, {"timestamps", timestamps}}, body);
