@@ -154,7 +154,7 @@ std::string ComplianceText::Localize(const std::string& chinese) {
           "認証に失敗しました。氏名と身分証番号を確認してください。", "인증에 실패했습니다. 이름과 신분증 번호를 확인하세요.",
           "實名認證失敗,請檢查姓名與身分證號"}},
         {"姓名:", {"Name: ", "Name: ", "Имя: ", "Nom : ", "氏名:", "이름: ", "姓名:"}},
-        {"身份证:", {"ID number: ", "Ausweisnummer: ", "Номер удостоверения: ", "N° d'identité : ", "身分証番号:",
+        {"身份证:", {"ID number: ", "Ausweisnummer: ", "Удостоверение: ", "N° d'identité : ", "身分証番号:",
                      "신분증 번호: ", "身分證:"}},
         {"隐私政策", {"Privacy policy", "Datenschutz", "Конфиденциальность", "Confidentialité", "プライバシーポリシー",
                       "개인정보 처리방침", "隱私政策"}},
