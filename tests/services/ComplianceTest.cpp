@@ -125,6 +125,7 @@ TEST_F(Compliance, TheGameWaitsForTheAgreementAndRefusingKeepsThePopUp) {
     m_Pilot.WaitUntil([] { return Shows("Window_Start"); }, 20, "the title");
     EXPECT_TRUE(AuthData::IsAgreement());
     EXPECT_FALSE(Shows("Pop_PermissionsRequest"));
+    EXPECT_FALSE(Preferences::HasKey("AuthCosGetUser")) << "a cloud record that did not come is asked for again";
 
     Boot();
     m_Pilot.Wait(1);

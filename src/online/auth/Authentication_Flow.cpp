@@ -38,16 +38,17 @@ struct Statics {
 Statics& State() { return PerWorld<Statics>(); }
 
 void FillFromCloud(const CosRet& result) {
-    if (result.IsSuc()) {
-        if (const std::optional<UserData> cloud = UserData::ParseData()) {
-            const std::shared_ptr<UserData> record = UserData::GetData();
-            const auto fill = [](std::optional<std::string>& mine, const std::optional<std::string>& theirs) {
-                if ((!mine || mine->empty()) && theirs) mine = theirs;
-            };
-            fill(record->idName, cloud->idName);
-            fill(record->idNumber, cloud->idNumber);
-            fill(record->tkId, cloud->tkId);
-        }
+    // Only a copy that can be read is taken in, and only that, or the storage's saying it has none, counts as
+    // fetched; anything else is asked for again at the next start.
+    const std::optional<UserData> cloud = result.IsSuc() ? UserData::ParseData() : std::nullopt;
+    if (cloud) {
+        const std::shared_ptr<UserData> record = UserData::GetData();
+        const auto fill = [](std::optional<std::string>& mine, const std::optional<std::string>& theirs) {
+            if ((!mine || mine->empty()) && theirs) mine = theirs;
+        };
+        fill(record->idName, cloud->idName);
+        fill(record->idNumber, cloud->idNumber);
+        fill(record->tkId, cloud->tkId);
         AuthData::SaveGetCosUserState();
     } else if (result.IsNotFound()) {
         AuthData::SaveGetCosUserState();
