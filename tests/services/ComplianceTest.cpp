@@ -165,6 +165,25 @@ TEST_F(Compliance, AChineseNameTypedByInputMethodIsSentSignedAndEncryptedAndStor
     EXPECT_EQ(AuthData::GetName(), kAdultName);
 }
 
+TEST_F(Compliance, TheSettingsReplysUniversalEntryReplacesTheConfiguredCredentials) {
+    Value realName = m_Settings["compliance"]["realName"];
+    realName.Set("appID", "ffffffffffffffffffffffffffffffff");
+    realName.Set("secretKey", "ffffffffffffffffffffffffffffffff");
+    Value compliance = m_Settings["compliance"];
+    compliance.Set("realName", realName);
+    m_Settings.Set("compliance", compliance);
+    m_Server.SetSettingsReply(fmt::format(
+        R"({{"data": [{{"name": "other", "appID": "nope"}},
+                      {{"name": "universal", "appID": "{}", "secretKey": "{}", "bizId": "{}"}}],
+            "selfAntiAddiction": true}})",
+        RealNameServer::kAppId, RealNameServer::kSecretKey, RealNameServer::kBizId));
+    m_Server.Add({kAdultName, kAdultNumber});
+    BootAndAgree();
+    VerifyAs(kAdultName, kAdultNumber);
+    EXPECT_TRUE(Authentication_Flow::IsUseSelf());
+    EXPECT_TRUE(Authentication_Flow::isAuth());
+}
+
 TEST_F(Compliance, APendingCheckIsAskedAfterHalfASecondApartAndGivenUpAfterTenQueries) {
     m_Server.Add({.name = kAdultName, .idNum = kAdultNumber, .pendingQueries = 3});
     m_Server.Add({.name = kMinorName, .idNum = kMinorNumber, .pendingQueries = 50});
