@@ -110,8 +110,15 @@ protected:
 };
 
 TEST_F(Compliance, TheGameWaitsForTheAgreementAndRefusingKeepsThePopUp) {
+    UseScriptedHost();
+    m_Settings.Set("BuildSet", Value::Members{{"privacyUrl", "https://example.org/privacy"},
+                                              {"termsUrl", "https://example.org/terms"}});
     Boot();
     m_Pilot.Wait(1);
+    m_Pilot.Tap("Privacy");
+    m_Pilot.Tap("Terms");
+    EXPECT_EQ(m_Host->CountCalls("ShowWeb(https://example.org/privacy)"), 1);
+    EXPECT_EQ(m_Host->CountCalls("ShowWeb(https://example.org/terms)"), 1);
     EXPECT_TRUE(Shows("Pop_PermissionsRequest/Panel/Empty")) << "no permissions are asked at the start";
     EXPECT_FALSE(Shows("LogoTransition"));
 
@@ -456,6 +463,37 @@ TEST_F(Compliance, TheStoreLoginRoadRunsOnTheScriptedHost) {
     m_Host->Messages().Post("TapTap", "AntiState", "500");
     m_Pilot.Step(2);
     EXPECT_TRUE(AuthData::IsAuthenticationSuc());
+}
+
+TEST_F(Compliance, WithoutAClientIdTheStoreIsNeverAskedAndTheBuildIsTold) {
+    UseScriptedHost();
+    m_Settings.Set("BuildSet", Value::Members{{"channelName", "TapTap"}});
+    m_Server.SetSettingsReply(R"({"data": [], "selfAntiAddiction": false})");
+    BootAndAgree();
+    m_Pilot.Wait(12);
+    EXPECT_EQ(m_Host->CountCalls("ShowAlert(Error, 没有在AntiAddictionAsset中配置TapTap ClinetID, 确定, )"), 1);
+    EXPECT_EQ(m_Host->CountCalls("TapTap"), 0);
+    EXPECT_FALSE(Shows("Pop_Authentication")) << "the store's road was chosen, and it cannot start";
+}
+
+TEST_F(Compliance, TheSitesFailuresLetTheFlowGoOnAndShowAMinorTheNotice) {
+    UseScriptedHost();
+    m_Server.Add({kMinorName, kMinorNumber});
+    for (const Fault fault : {Fault::Hang, Fault::Garbage, Fault::HalfBody, Fault::ServerError}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        m_Server.SetFault("/api/", fault);
+        // A new player each time.
+        std::filesystem::remove(m_Folder / "preferences.json");
+        std::filesystem::remove(m_Folder / "files/quenby/quenby.data");
+        BootAndAgree();
+        GetServerTime::SetUTC_Offset(kBeijing);
+        GetServerTime::SetGetTime(kSaturdayEvening);
+        VerifyAs(kMinorName, kMinorNumber);
+        EXPECT_EQ(Authentication_Flow::IsReqAuthenticationOk(), fault == Fault::Garbage)
+            << "only an answer that came whole, however unreadable, counts as the settings' answer";
+        m_Pilot.WaitUntil([] { return Shows("Pop_NonageTip"); }, 5, "the notice");
+        EXPECT_FALSE(Preferences::HasKey("HolidayAndNotRestDay"));
+    }
 }
 
 TEST_F(Compliance, WithVerboseLoggingNoLineAndNoFileHoldsASecretOrAnIdentity) {

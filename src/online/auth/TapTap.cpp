@@ -36,16 +36,15 @@ bool TapTap::TapTapInit(const std::string& clientId) {
         Log::i("渠道[" + channel + "]跳过TapTap初始化");
         return false;
     }
-    isBound = true;
+    // Without a client id the host's class is never bound, so that later calls reach nothing.
     if (clientId.empty()) {
         Log::i("== TapTap ClientID is NULL");
         return false;
     }
     try {
         Host::Current().TapTapInit(clientId);
-        isInit = true;
+        isBound = isInit = true;
     } catch (const Error& error) {
-        isBound = false;
         Log::w(fmt::format("初始化TapTap失败 {}", error.what()));
     }
     return isInit;
