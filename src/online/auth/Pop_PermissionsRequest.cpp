@@ -57,9 +57,27 @@ void Sol_PermissionCell::Describe(Class<Sol_PermissionCell, Component>& c) {
         .Field("icon", &Sol_PermissionCell::icon);
 }
 
+namespace {
+
+/// A configuration's text may hold the eight languages, in the order of ComplianceText, between "|".
+std::string InLanguage(const std::string& texts) {
+    std::vector<std::string> columns(1);
+    for (const char c : texts) {
+        if (c == '|') {
+            columns.emplace_back();
+        } else {
+            columns.back().push_back(c);
+        }
+    }
+    const int column = ComplianceText::LanguageColumn();
+    return column < static_cast<int>(columns.size()) ? columns[column] : columns[0];
+}
+
+}  // namespace
+
 void Sol_PermissionCell::Init(const PermissionCfg::PermissionItem& item) {
-    des->SetText(item.des);
-    name->SetText(item.name);
+    des->SetText(InLanguage(item.des));
+    name->SetText(InLanguage(item.name));
     const Shared<Sprite> sprite = item.icon.empty() ? nullptr : LoadBuiltin<Sprite>(item.icon);
     icon->SetSprite(sprite);
     icon->GetObject().SetActive(sprite != nullptr);
