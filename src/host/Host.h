@@ -89,6 +89,8 @@ public:
     /// Readings of the host's own time sources, which count beside those of the network.
     virtual List<TimeSample> ReadTimeSources() { return {}; }
     virtual void SetKeepAwake(bool keepAwake) {}
+    /// False while the app is in the background; the game looks once a frame, and checks again on its return.
+    virtual bool IsInForeground() { return true; }
     virtual void ExitGame() {}
     virtual void ReStart() {}
 

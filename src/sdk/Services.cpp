@@ -4,6 +4,7 @@
 #include "core/save/GameDataManager.h"
 #include "engine/time/Time.h"
 #include "online/UserData.h"
+#include "online/auth/Authentication.h"
 #include "online/remoteconfig/RemoteConfig.h"
 #include "online/time/GetServerTime.h"
 #include "sdk/ads/MediationAdSdk.h"
@@ -34,6 +35,7 @@ void StartServicesAfterScene() {
     RunGuarded(nullptr, GetServerTime::DataStandardTime);
     RunGuarded(nullptr, [] { RateMgr::Instance().Init(); });
     RunGuarded(nullptr, RemoteConfig::Fetch);
+    RunGuarded(nullptr, Authentication::RequestSettings);
 }
 
 }  // namespace Quenby

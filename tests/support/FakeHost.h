@@ -39,6 +39,7 @@ public:
     std::string deviceId = "test-device";
     List<std::string> installedApps;
     bool reachable = true;
+    bool foreground = true;
     bool backupPermission = true;
     std::string backupList;
     bool hasStoreLogin = true;
@@ -62,6 +63,7 @@ public:
     bool IsAppInstalled(Text name) override { return Answer("IsAppInstalled", installedApps.Contains(name), name); }
     bool IsInternetReachable() override { return reachable; }
     void SetKeepAwake(bool keepAwake) override { Note("SetKeepAwake", keepAwake); }
+    bool IsInForeground() override { return foreground; }
     void ExitGame() override { Note("ExitGame"); }
     void ReStart() override { Note("ReStart"); }
 

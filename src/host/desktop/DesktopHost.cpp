@@ -124,6 +124,11 @@ void DesktopHost::CopyTextToClipboard(Text text) {
     }
 }
 
+bool DesktopHost::IsInForeground() {
+    SDL_Window* window = m_Options.hasWindow ? SDL_GL_GetCurrentWindow() : nullptr;
+    return !window || !(SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
 void DesktopHost::SetKeepAwake(bool keepAwake) {
     if (m_Options.hasWindow) keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }

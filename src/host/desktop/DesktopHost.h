@@ -54,6 +54,8 @@ public:
     /// While no source is configured, two that read the device's clock stand in.
     List<TimeSample> ReadTimeSources() override;
     void SetKeepAwake(bool keepAwake) override;
+    /// Not while the window is minimised or hidden.
+    bool IsInForeground() override;
     void ExitGame() override { m_Request = AppRequest::Exit; }
     void ReStart() override { m_Request = AppRequest::Restart; }
 

@@ -2,6 +2,7 @@
 
 #include "core/lib/Log.h"
 #include "sdk/ads/AdChoosers.h"
+#include "sdk/ads/AdNetworks.h"
 #include "sdk/analytics/InstallTracking.h"
 
 namespace Quenby::Q_SDK {
@@ -23,6 +24,7 @@ void AdCtr::Init() {
     lookCount = lookInterstitialCount = {};
     GDTActionTrackAdapter::Init();
     BDTrackAdapter::Init();
+    AskAdNetworks(m_AdDic);
 
     std::string inUse;
     for (const auto& [type, ad] : m_AdDic) {
