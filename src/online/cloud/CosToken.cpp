@@ -202,6 +202,11 @@ bool CosToken::ReadReply(const std::string& body, std::int64_t askedAt, CosArgs&
 }
 
 void CosToken::GetToken(CosArgs request, const std::string& kind, std::function<void(std::optional<CosArgs>)> action) {
+    if (request.url.empty() && Settings::Text("cloud.mainland.keyUrl").empty()) {
+        // As shipped, no storage is configured: that is no fault, and it fails as it would without a network.
+        Log::w(kTag, "cloud storage has no key service configured (settings cloud.*.keyUrl)");
+        return action(std::nullopt);
+    }
     CosTips::Instance().ShowLoading("1", request.showLoading);
     Log::i("开始获取服务器时间");
     const std::string rights = kind == "put" ? "put" : "get";
