@@ -19,7 +19,9 @@
 #include "online/auth/Pop_Authentication.h"
 #include "online/auth/Pop_NonageTip.h"
 #include "online/auth/Pop_PermissionsRequest.h"
+#include "online/cloud/CosMgr.h"
 #include "online/time/GetServerTime.h"
+#include "support/CloudServer.h"
 #include "support/FakeHost.h"
 #include "support/GameTest.h"
 #include "support/RealNameServer.h"
@@ -414,6 +416,28 @@ TEST_F(Compliance, TheQuickPathOffersTheRecordsIdentityAndCancelLeavesNothingOnT
     m_Pilot.WaitUntil([] { return !Shows("Pop_Authentication"); }, 5, "the verification");
     EXPECT_EQ(Authentication_Flow::ChildCount(), 0);
     EXPECT_TRUE(Authentication_Flow::isAuth());
+}
+
+TEST_F(Compliance, TheCloudCopyOfTheRecordBringsItsIdentityToANewDevice) {
+    const CloudServer cloud;
+    const Value cloudSettings = ParseJson(cloud.Settings());
+    for (const auto& [name, value] : cloudSettings.AsObject()) m_Settings.Set(name, value);
+    m_Server.Add({kAdultName, kAdultNumber});
+    BootAndAgree();
+    VerifyAs(kAdultName, kAdultNumber);
+    CosMgr::PutUser();
+    ASSERT_TRUE(StepUntil([&] { return !cloud.Objects().empty(); }));
+    Step(2);
+
+    // A new device: neither the preferences nor the record are there, only the cloud's copy.
+    std::filesystem::remove(m_Folder / "preferences.json");
+    std::filesystem::remove(UserData::FilePath());
+    BootAndAgree();
+    m_Pilot.WaitUntil([] { return Shows("Pop_AlreadyRegister/Panel/Btn_Know"); }, 12, "the quick path");
+    m_Pilot.Wait(0.5f);
+    EXPECT_EQ(Player::Find("Pop_AlreadyRegister/Panel/Card").Get<Text>()->GetText(),
+              "Name: 张* \nID number: 1101**************");
+    EXPECT_TRUE(AuthData::IsGetCosUser()) << "a copy that was read counts as fetched";
 }
 
 TEST_F(Compliance, ThePermissionPromptListsEachItemOnceAndAsksForWhatItKnows) {
