@@ -8,6 +8,7 @@
 #include "core/lib/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "host/Settings.h"
@@ -69,6 +70,11 @@ TEST_F(ToolsTest, DaysFollowTheTrustedTimeInThePlayersZone) {
     now += 6 * 24 * kHour;
     Wait(2.5f);
     EXPECT_EQ(Tools::InstallDay(), 6);
+    for (const int damaged : {-2147483647, 2147483647}) {
+        Preferences::SetInt("quenbyInstallDay", damaged);
+        EXPECT_EQ(Tools::InstallDay(), 0) << damaged << " counts as a new installation";
+        EXPECT_EQ(Tools::InstallDay(), 0);
+    }
     EXPECT_EQ(Tools::GetStringTime("yyyy-MM-dd-HH-mm-ss"), "2024-05-04-20-00-02");
     EXPECT_EQ(Tools::GetDateTime(Tools::GetNextWeekMondayTime(), true).Day(), 6);
 

@@ -49,7 +49,8 @@ int Tools::GetDayFormTimeStamp(std::int64_t timestamp) {
 int Tools::InstallDay() {
     const int stored = Preferences::GetInt(kInstallDayKey);
     const int today = GetTotalDay(true);
-    if (stored != 0) return today - stored;
+    // A day after today, or before the epoch, is a damaged preference; it counts as a new installation.
+    if (stored > 0 && stored <= today) return today - stored;
     Preferences::SetInt(kInstallDayKey, today);
     return 0;
 }
