@@ -205,7 +205,8 @@ TEST_F(Analytics, EventsWaitForTheHostAndThenLandInTheLocalFileOnce) {
 
     AuthData::SaveAuthentication();
     host->Messages().Post("NativeCallBack", "onTalkingDataIntSuc");
-    Step();
+    host->Messages().Post("NativeCallBack", "onTalkingDataIntSuc");
+    Step(2);
     EXPECT_EQ(OutputOf(fmt::format("cut -d, -f2- '{}'", file)),
               "\"event\":\"看广告得得金币\",\"parameters\":{\"看广告得金币\":1}}\n"
               "\"event\":\"Chapter2_Completed\",\"parameters\":{\"触发条件\":\"1\"}}\n");
