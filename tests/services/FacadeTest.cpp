@@ -135,7 +135,7 @@ TEST_F(Facade, AReviewIsLaunchedOnlyWhenItWasPrepared) {
 using UserRecord = ServicesTest;
 
 TEST_F(UserRecord, DecryptsWithOpensslToItsJson) {
-    Start();
+    Start(R"({"developerMode": true})");
     UserData::GetData()->SetIDName("林娜");
     UserData::GetData()->AddTotalTime(-3);
     Step();
@@ -143,6 +143,7 @@ TEST_F(UserRecord, DecryptsWithOpensslToItsJson) {
         OutputOf(fmt::format("openssl enc -d -aes-128-ecb -a -A -K {} -in '{}'", Crypto::ToHex(kRecordKey),
                              UserData::FilePath())),
         R"({"tkId":null,"idName":"林娜","idNumber":null,"authID":null,"gameTotalTime":5,"startCount":1,"type":0})");
+    EXPECT_EQ(CountLines(kRecordKey), 0);
 }
 
 TEST_F(UserRecord, APlainOneIsReadAndAnUnreadableOneIsSetAside) {
