@@ -175,6 +175,13 @@ TEST_F(UserRecord, AFailedWriteLeavesTheOldFileWhole) {
     TakeError("the disk is full");
     EXPECT_EQ(UserData::GetData()->startCount, 2);
     EXPECT_EQ(UserData::ParseData()->startCount, 1);
+
+    WorldDisk().beforeStep = nullptr;
+    const auto sealed = Files::Read(UserData::FilePath());
+    Settings::Overlay(ParseJson(R"({"userRecord": {"key": "short"}})"));
+    UserData::GetData()->AddStartCount();
+    EXPECT_TRUE(TakeError("see the setting userRecord.key: An AES key has 16, 24 or 32 bytes, not 5"));
+    EXPECT_EQ(Files::Read(UserData::FilePath()), sealed);
 }
 
 class Analytics : public ServicesTest {
