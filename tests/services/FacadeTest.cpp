@@ -135,7 +135,7 @@ TEST_F(Facade, AReviewIsLaunchedOnlyWhenItWasPrepared) {
 using UserRecord = ServicesTest;
 
 TEST_F(UserRecord, DecryptsWithOpensslToItsJson) {
-    Start();
+    Start(R"({"developerMode": true})");
     UserData::GetData()->SetIDName("林娜");
     UserData::GetData()->AddTotalTime(-3);
     Step();
@@ -143,6 +143,7 @@ TEST_F(UserRecord, DecryptsWithOpensslToItsJson) {
         OutputOf(fmt::format("openssl enc -d -aes-128-ecb -a -A -K {} -in '{}'", Crypto::ToHex(kRecordKey),
                              UserData::FilePath())),
         R"({"tkId":null,"idName":"林娜","idNumber":null,"authID":null,"gameTotalTime":5,"startCount":1,"type":0})");
+    EXPECT_EQ(CountLines(kRecordKey), 0);
 }
 
 TEST_F(UserRecord, APlainOneIsReadAndAnUnreadableOneIsSetAside) {
@@ -174,6 +175,13 @@ TEST_F(UserRecord, AFailedWriteLeavesTheOldFileWhole) {
     TakeError("the disk is full");
     EXPECT_EQ(UserData::GetData()->startCount, 2);
     EXPECT_EQ(UserData::ParseData()->startCount, 1);
+
+    WorldDisk().beforeStep = nullptr;
+    const auto sealed = Files::Read(UserData::FilePath());
+    Settings::Overlay(ParseJson(R"({"userRecord": {"key": "short"}})"));
+    UserData::GetData()->AddStartCount();
+    EXPECT_TRUE(TakeError("see the setting userRecord.key: An AES key has 16, 24 or 32 bytes, not 5"));
+    EXPECT_EQ(Files::Read(UserData::FilePath()), sealed);
 }
 
 class Analytics : public ServicesTest {
@@ -205,7 +213,8 @@ TEST_F(Analytics, EventsWaitForTheHostAndThenLandInTheLocalFileOnce) {
 
     AuthData::SaveAuthentication();
     host->Messages().Post("NativeCallBack", "onTalkingDataIntSuc");
-    Step();
+    host->Messages().Post("NativeCallBack", "onTalkingDataIntSuc");
+    Step(2);
     EXPECT_EQ(OutputOf(fmt::format("cut -d, -f2- '{}'", file)),
               "\"event\":\"看广告得得金币\",\"parameters\":{\"看广告得金币\":1}}\n"
               "\"event\":\"Chapter2_Completed\",\"parameters\":{\"触发条件\":\"1\"}}\n");

@@ -2,11 +2,11 @@
 
 #include <mutex>
 
+#include "core/lib/HttpClient.h"
 #include "core/lib/Tools.h"
 #include "core/save/DataMgr.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Json.h"
-#include "engine/net/WebRequest.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIRoot.h"
@@ -46,9 +46,8 @@ protected:
         for (int i = 0; i < 30; ++i) m_Pilot.Key(Key::Backspace);
         m_Pilot.Type(code);
         m_Pilot.Tap("Window_GiftKey/Confirm");
-        const std::size_t before = m_Server.Requests().size();
-        StepUntil([&] { return m_Server.Requests().size() > before; }, 2);
-        StepUntil([] { return WebRequest::InFlight() == 0; });
+        // The exchange has answered once its request, and the one retry of a failed request, are over.
+        StepUntil([] { return !Object::FindActiveOfType<Core::HttpClient>(); }, 30);
         Wait(1);
     }
 

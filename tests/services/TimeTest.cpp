@@ -1,9 +1,11 @@
 #include <arpa/inet.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -35,6 +37,7 @@ public:
         m_Port = ntohs(address.sin_port);
     }
     int Port() const { return m_Port; }
+    int Number() const { return m_Socket.Number(); }
 
 private:
     Descriptor m_Socket{::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
@@ -72,6 +75,42 @@ std::string NtpReply(char header, char stratum, std::uint32_t seconds, std::uint
     std::memcpy(reply.data() + 40, transmit, sizeof transmit);
     return reply;
 }
+
+/// An SNTP server on a loopback port that answers every request with the true time, from its own port or, when it
+/// `answersFromElsewhere`, from another one, as someone would who forges replies.
+class SntpServer {
+public:
+    explicit SntpServer(bool answersFromElsewhere) : m_AnswersFromElsewhere(answersFromElsewhere) {}
+    ~SntpServer() {
+        m_Stopped = true;
+        m_Thread.join();
+    }
+    std::string Address() const { return fmt::format("127.0.0.1:{}", m_Port.Port()); }
+    int Answered() const { return m_Answered; }
+
+private:
+    void Serve() {
+        while (!m_Stopped) {
+            pollfd watch{.fd = m_Port.Number(), .events = POLLIN};
+            if (::poll(&watch, 1, 20) <= 0) continue;
+            sockaddr_in asker{};
+            socklen_t size = sizeof asker;
+            char request[48];
+            if (::recvfrom(m_Port.Number(), request, sizeof request, 0, reinterpret_cast<sockaddr*>(&asker), &size) < 0)
+                continue;
+            const std::string reply = NtpReply(0x1C, 2, static_cast<std::uint32_t>(std::time(nullptr) + 2'208'988'800));
+            const int from = m_AnswersFromElsewhere ? m_Elsewhere.Number() : m_Port.Number();
+            ::sendto(from, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&asker), size);
+            ++m_Answered;
+        }
+    }
+
+    SilentPort m_Port, m_Elsewhere;
+    const bool m_AnswersFromElsewhere;
+    std::atomic<bool> m_Stopped = false;
+    std::atomic<int> m_Answered = 0;
+    std::thread m_Thread{[this] { Serve(); }};
+};
 
 class TrustedTime : public ServicesTest {
 protected:
@@ -209,6 +248,17 @@ TEST_F(TrustedTime, TakesTheTimeFromRealSntpServersButNotFromOneAlone) {
     Start(fmt::format(R"({{"time": {{"ntpServers": ["{}", "{}"]}}}})", first.Address(), second.Address()));
     ASSERT_TRUE(StepPatientlyUntil(Tools::IsGetServerTime));
     EXPECT_NEAR(Tools::GetNowTimeStamp(), std::time(nullptr), 30);
+}
+
+TEST_F(TrustedTime, AnSntpReplyCountsOnlyFromTheServerAsked) {
+    const SntpServer honest(false), forger(true);
+    Start(fmt::format(R"({{"developerMode": true, "time": {{"ntpServers": ["{}", "{}"]}}}})", honest.Address(),
+                      forger.Address()));
+    ASSERT_TRUE(StepPatientlyUntil([&] { return CountLines("], The server did not answer in time") >= 1; }));
+    EXPECT_GE(forger.Answered(), 1);
+    EXPECT_EQ(CountLines(fmt::format("===NTPServer:[{}], NTPTime:[", honest.Address())), 1);
+    EXPECT_EQ(CountLines(fmt::format("===NTPServer:[{}], The server did not answer", forger.Address())), 1);
+    EXPECT_FALSE(Tools::IsGetServerTime()) << "the forged reply agreed with the honest one";
 }
 
 TEST_F(TrustedTime, ExitDoesNotWaitForSilentServers) {
