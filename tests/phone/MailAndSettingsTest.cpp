@@ -1,4 +1,5 @@
 #include "core/localization/LanguageManager.h"
+#include "engine/audio/AudioSource.h"
 #include "phone/PhoneTest.h"
 #include "phone/phone/PhoneSetting.h"
 
@@ -44,11 +45,14 @@ TEST_F(PhoneTest, TheSoundSwitchIsRemembered) {
     PhonePilot::OpenPage(m_Pilot, Window_Phone::kSettingsPage);
     Tap("Settings/Sound");
     EXPECT_FALSE(DataMgr::IsOpenSound());
+    EXPECT_EQ(AudioListener::Volume(), 0) << "silent at once";
     Play();
+    EXPECT_EQ(AudioListener::Volume(), 0) << "and after a restart";
     PhonePilot::OpenPage(m_Pilot, Window_Phone::kSettingsPage);
     EXPECT_EQ(Phone().m_PhoneSetting->m_SoundBtn->LocalPosition().x, -24);
     Tap("Settings/Sound");
     EXPECT_TRUE(DataMgr::IsOpenSound());
+    EXPECT_EQ(AudioListener::Volume(), 1);
     EXPECT_EQ(Phone().m_PhoneSetting->m_SoundBtn->LocalPosition().x, 24);
 }
 
