@@ -145,3 +145,20 @@ def rubbing(p, w=460, h=600):
         for k, turn in enumerate(turns):
             p.emblem("arrow", -w / 2 + 160 + k * 74, cy, 52, "#3a3632", turn=turn)
     p.line([[(-w / 2 + 20, -h / 2 + 190), (w / 2 - 20, -h / 2 + 190)]], "#3a3632", 2, .5)
+
+
+# The teacher's piano: seven keys, A to G, each painted with a colour and a shape by the children.
+PIANO_MARKS = (("circle", "#c8503c"), ("triangle", "#e08a3a"), ("square", "#e2c04a"), ("diamond", "#6f9a5a"),
+               ("star", "#4f7ab0"), ("hexagon", "#8a64a0"), ("heart", "#d97a9a"))
+# Gran's counting song, E A B C B A, as the keys play it.
+SONG = (4, 0, 1, 2, 1, 0)
+
+
+def drowned_room(d, w=4.2, depth=4.4, h=2.6, wall="#a8a690", floor="#6a6050"):
+    """A house interior after ten years under water: a tide line, weed, and silt on the boards."""
+    d.interior(w=w, depth=depth, h=h, wall=wall, mat="plaster", floor=floor, floor_mat="boards", dado=0, beams=2,
+               ceiling="#4e4a40", ceiling_mat="planks")
+    tideline(d.back, w, 2.1, wall)
+    for u in spread(-w / 2 + .4, w / 2 - .4, 5):
+        weed(d.back, u, h - .05, .4, 5)
+    d.floor.rect(-w / 2, depth - 2.2, w, 2.2, SILT, "mud", opacity=.45)

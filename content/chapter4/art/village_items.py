@@ -44,6 +44,15 @@ with s.item("M4_Flour") as p:
     p.wire("M-20-36Q0-24 20-36", "#8a6a4c", 4)
     p.emblem("wheat", 0, 12, 40, "#b89a5c")
 
+with s.item("M4_Wheel", turn=-10) as p:
+    p.circle(0, 0, 38, satin(OAK), "wood", ink=1.8, shadow=4).circle(0, 0, 26, None, ink=1.2).circle(0, 0, 9, metal(IRON))
+    p.line([[(0, -26), (0, 26)], [(-26, 0), (26, 0)]], darker(OAK, .6), 4)
+with s.item("M4_Marbles") as p:
+    p.blob("M-30 44Q-44 0-22-26H22Q44 0 30 44Z", satin("#8a6a4c"), "cloth", ink=1.6, shadow=4)
+    p.wire("M-20-24Q0-12 20-24", THREAD, 3).emblem("moth", 0, 14, 30, "#e8d8b0")
+    for x, y, c in ((-26, -36, RED), (-8, -44, YELLOW), (12, -40, BLUE), (28, -30, GREEN)):
+        p.circle(x, y, 10, ball(c), ink=1)
+
 # The clue cards.
 with s.sprite("M4_ClueHook", 400, 300) as p:
     p.rect(-200, -150, 400, 300, "#b5a688", "plaster")
