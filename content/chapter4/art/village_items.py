@@ -53,6 +53,13 @@ with s.item("M4_Marbles") as p:
     for x, y, c in ((-26, -36, RED), (-8, -44, YELLOW), (12, -40, BLUE), (28, -30, GREEN)):
         p.circle(x, y, 10, ball(c), ink=1)
 
+with s.item("M4_Ball") as p:
+    p.circle(0, 0, 34, ball(OAK), "wood", ink=1.8, shadow=4)
+with s.item("M4_ToyLamp", turn=-8) as p:
+    p.wire("M-16-26C-20-60 20-60 16-26", BRASS, 4)
+    p.rect(-24, -28, 48, 52, grad("#fff3c8", "#f5b04e"), r=6, ink=1.6)
+    p.rect(-28, 24, 56, 14, metal(BRASS), r=4).wire("M28 30H44M44 22V38", BRASS, 4)
+
 # The clue cards.
 with s.sprite("M4_ClueHook", 400, 300) as p:
     p.rect(-200, -150, 400, 300, "#b5a688", "plaster")
