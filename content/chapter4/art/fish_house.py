@@ -9,7 +9,7 @@ CARS = ((0, 1), (1, 2), (2, 3), (3, 0), (0, 2), (1, 3), (2, 0))
 BALLS = ("#c8503c", "#e2c04a", "#4f7ab0")
 RING = [(320 + 190 * math.sin(math.radians(60 * k)), 400 - 190 * math.cos(math.radians(60 * k))) for k in range(6)]
 HOLES = RING + [(320, 400)]
-RINGS = {4: 0, 0: 1, 2: 2}
+RINGS = {4: 0, 0: 1, 3: 2}
 # The cabinet's four toys, each in three parts: a fish, a tram, a lantern and a boat.
 TOYS = ("fish", "tram", "lantern", "boat")
 

@@ -60,6 +60,21 @@ with s.item("M4_ToyLamp", turn=-8) as p:
     p.rect(-24, -28, 48, 52, grad("#fff3c8", "#f5b04e"), r=6, ink=1.6)
     p.rect(-28, 24, 56, 14, metal(BRASS), r=4).wire("M28 30H44M44 22V38", BRASS, 4)
 
+def log_card(p, scale=1):
+    q = p.at(0, 0, scale)
+    q.rect(-120, -150, 240, 300, PAPER, "paper", shadow=6, ink=1.4)
+    for i in range(9):
+        x, y = -70 + i % 3 * 70, -110 + i // 3 * 70
+        q.rect(x - 30, y - 30, 60, 60, "#e2c04a" if i in (1, 3, 4, 5, 7) else "#d8d0bc", ink=1)
+    q.circle(-20, 110, 22, satin(OAK), ink=1.2).rect(-20, 88, 80, 44, satin(OAK), ink=1.2)
+    q.circle(-20, 110, 14, None, ink=.8)
+
+
+with s.item("M4_LogCard", turn=6) as p:
+    log_card(p, .32)
+with s.sprite("M4_LogCardBig", 300, 360) as p:
+    log_card(p, 1.1)
+
 # The clue cards.
 with s.sprite("M4_ClueHook", 400, 300) as p:
     p.rect(-200, -150, 400, 300, "#b5a688", "plaster")
@@ -75,3 +90,6 @@ with s.sprite("M4_ClueThread", 400, 300) as p:
     for k in range(10):
         p.line(f"M{40 + k * 12} -120Q{60 + k * 10} 0 {30 + k * 14} 130", "#eeeae0", 3, .9)
     p.line("M172 -120Q180 0 168 130", "#c9c6ba", 3, .6)
+with s.sprite("M4_ClueBoard", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, "#4a3a2c", "wood")
+    practice_board(p.at(0, 0, 1.05))
