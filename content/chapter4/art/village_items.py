@@ -75,6 +75,13 @@ with s.item("M4_LogCard", turn=6) as p:
 with s.sprite("M4_LogCardBig", 300, 360) as p:
     log_card(p, 1.1)
 
+with s.item("M4_Pliers", turn=30) as p:
+    p.wire("M-30 44L10-4", "#c8503c", 10).wire("M30 44L-10-4", "#4f7ab0", 10)
+    p.shape("M-10-4L-6-46L4-44L10-4Z", metal(STEEL), ink=1.4).shape("M10-4L6-46L-4-44L-10-4Z", metal(STEEL), ink=1.4)
+    p.circle(0, -4, 6, metal(IRON))
+with s.item("M4_Wire", turn=-20) as p:
+    p.wire("M-40 40L20-20Q40-40 30-50Q18-56 14-40", STEEL, 5)
+
 # The clue cards.
 with s.sprite("M4_ClueHook", 400, 300) as p:
     p.rect(-200, -150, 400, 300, "#b5a688", "plaster")
