@@ -89,10 +89,21 @@ with d.part("pliers", 230, 450, 200, 200, hidden=True) as p:
     sparkle(p, 70, -70, 14)
 
 # The mouse hole close up; the spindle's thread trails out of it.
-d = Closeup("M4MouseHole", chapter=4, colour="#5a4e40", mat="planks")
-d.rect(0, 560, 640, 300, "#3a3228", "planks")
-d.shape("M140 600C140 330 500 330 500 600Z", "#0c0a08", ink=2)
-d.glow(320, 520, 160, "#000000", .5)
-thread(d, "M300 560Q260 620 200 640T80 660", 5)
+d = Closeup("M4MouseHole", chapter=4, colour="#6a5a48", mat="planks")
+d.glow(180, 120, 420, "#dfe4d6", .25)
+d.rect(0, 620, 640, 240, "#4a4034", "planks", shadow=6)
+d.rect(0, 600, 640, 26, satin("#5a4a38"), "wood wear", shadow=8)
+d.blob("M120 612C110 420 200 330 320 330C440 330 530 420 520 612Z", "#4a3a2c", ink=2.4)
+d.blob("M140 612C132 440 214 352 320 352C426 352 508 440 500 612Z", "#0c0a08", ink=0)
+for x, y, r in ((150, 470, 18), (470, 430, 22), (300, 350, 14), (510, 560, 16)):
+    d.shape(f"M{x - r} {y}L{x} {y - r * 1.6}L{x + r} {y}Z", "#6a5a48", ink=1.2)
+d.glow(320, 560, 150, "#000000", .6)
+d.ellipse(330, 520, 26, 12, THREAD, opacity=.7)
+thread(d, "M330 520Q300 590 250 640T90 690", 5)
+for x, y in ((180, 700), (215, 735), (420, 690), (455, 730), (380, 770)):
+    for k in range(4):
+        d.circle(x + (k - 1.5) * 7, y - (k % 2) * 6, 3.5, "#2a2218", opacity=.7)
+for x, y in ((520, 700), (540, 712), (560, 690), (100, 760)):
+    d.ellipse(x, y, 7, 4, "#c8b078")
 with d.part("guard", 320, 520, 360, 240) as p:
     mouse(p, 0, 30, 3)
