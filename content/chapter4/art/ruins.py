@@ -20,7 +20,7 @@ d.floor.rect(-5, 3, 10, 12, "#7a7262", "cobbles", opacity=.5)
 fronts = {}
 for number, mark, x, z, turn in HOUSES:
     fronts[number] = house_with_door(d, number, mark, x, z, turn, number != 8, number == 8)
-    fronts[number].at(0, 2.2, .0032).circle(0, 0, 58, lit("#c9c0a8"), ink=1.2).emblem(mark, 0, 0, 80, "#3b3a36")
+    fronts[number].at(0, 2.12, .0044).circle(0, 0, 50, lit("#c9c0a8"), ink=1.2).emblem(mark, 0, 0, 70, "#3b3a36")
 door(fronts[8], 0, w=.9, h=1.9, style="plank", colour="#6a5a48", open=55, beyond="#1e1a16")
 for number in (9, 10, 11):
     with d.layer(f"door{number}", warm=.3):
@@ -32,12 +32,18 @@ for number in (9, 10, 11):
 with d.layer("well", warm=.8):
     m = d.model(.1, 4.6)
     m.cylinder(0, 0, 0, .8, .75, lit("#b9b29c"))
-    top = d.floor
-    for j in range(8):
-        for k in (0, 1):
-            pass
     m.cylinder(0, .75, 0, .72, .06, lit("#8a8474"))
-    grid = [[(-.6 + i * .2, 4.6 - .6 + .0), (-.6 + i * .2, 4.6 + .6)] for i in range(7)]
+    # Courses of stone round the drum, and staggered joints.
+    for row, h in enumerate((.16, .32, .48, .64)):
+        arc_points = [d.px(.1 + .8 * math.cos(math.radians(a)), h, 4.6 - .8 * math.sin(math.radians(a)))
+                      for a in range(5, 176, 5)]
+        d.line(arc_points, "#7a7462", 2, .7)
+        for a in range(15 + row % 2 * 15, 176, 30):
+            x, z = .1 + .8 * math.cos(math.radians(a)), 4.6 - .8 * math.sin(math.radians(a))
+            d.line([d.px(x, h, z), d.px(x, h - .16, z)], "#7a7462", 2, .6)
+    weed_pen = d.card(.1, .75, 3.8)
+    weed(weed_pen, -.4, 0, .5, 5)
+    weed(weed_pen, .45, 0, .3, 3)
     for i in range(8):
         u = -.56 + i * .16
         a, b = d.px(.1 + u, .82, 4.6 - .56), d.px(.1 + u, .82, 4.6 + .56)
