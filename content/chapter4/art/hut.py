@@ -47,7 +47,7 @@ shell(d, True)
 table(d, .05, 3.1, w=1.7, depth=.8, h=.74, colour="#6a6a60")
 vessel(d, .55, 2.9, kind="bowl", colour="#8a8a7a", y=.74)
 with d.layer("map4", warm=.9):
-    p = d.card(-.35, .8, 2.75).at(0, 0, .0024, turn=-8)
+    p = d.card(-.35, .77, 2.75).at(0, 0, .0026, turn=-8, squash=.45)
     with p.clip([(-46, -50), (46, -48), (44, 50), (-46, 48)]):
         sheet = p.at(-46, -62, 92 / 280)
         sheet.rect(0, 0, 560, 760, "#ddd4b4", "paper")

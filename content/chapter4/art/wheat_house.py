@@ -108,3 +108,6 @@ for name, x in (("left", 80), ("right", 220)):
 with d.part("startBtn", 320, 430, 260, 100) as p:
     p.rect(-120, -40, 240, 80, satin("#c9a45a"), "wood", r=20, ink=1.8, shadow=6)
     p.ellipse(0, 0, 18, 24, ball("#f2e6cc"), ink=1.2)
+# Beside the count and the clock: an egg, and an hourglass.
+d.ellipse(62, 180, 16, 21, ball("#f2e6cc"), ink=1.2)
+d.emblem("hourglass", 462, 180, 40, "#e8e0c8")
