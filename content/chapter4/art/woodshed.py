@@ -29,7 +29,12 @@ d = Room("M4Woodshed", chapter=4, eye=1.2, vanish=(330, 330), focal=600, exposur
 d.interior(w=3.8, depth=3.8, h=2.3, wall="#7a6a54", mat="planks", floor="#5a4e40", floor_mat="planks", dado=0,
            beams=2, ceiling="#3a3228", ceiling_mat="planks")
 d.light(1.4, 2.1, 1.8, "#dfe4d6", 1.3, 3)
+window(d.right, 2.6, 1.3, w=.5, h=.35, panes=(1, 1), view="#aab2a8", sun=1.1, slant=(-.3, .7))
+cobweb(d.back, -1.9, 2.3, r=.5)
 logs(d, -1.2, 3.75, w=1.4, rows=6, depth=.5)
+block = d.model(-.3, 3.7)
+block.cylinder(0, 0, 0, .22, .4, lit("#8a6a4c"))
+items.axe(d.card(-.3, .62, 3.5).at(0, 0, .0034, 30), OAK)
 with d.layer("hole", warm=.5):
     h = d.back.at(1.05, .02, .004)
     h.shape("M-60 0C-60-80 60-80 60 0Z", "#120e0a", ink=1.2)
