@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "core/save/GameDataManager.h"
@@ -56,6 +57,27 @@ protected:
 
 class Playthrough : public ShippedGame, public testing::WithParamInterface<int> {
 protected:
+    /// Watches every frame and every file step until it goes, also when a failure leaves the test early: what it
+    /// watches with lives on the test's stack.
+    class Watch {
+    public:
+        Watch(Playthrough& test, std::function<void(std::string_view, const std::string&)> onStep,
+              std::function<void()> afterFrame)
+            : m_Test(test) {
+            WorldDisk().beforeStep = std::move(onStep);
+            m_Test.m_AfterFrame = std::move(afterFrame);
+        }
+        ~Watch() {
+            m_Test.m_AfterFrame = {};
+            WorldDisk().beforeStep = {};
+        }
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+
+    private:
+        Playthrough& m_Test;
+    };
+
     void Begin() {
         Wipe();
         BeginAtChapter(GetParam());
@@ -86,18 +108,20 @@ TEST_P(Playthrough, CanBeFinishedAfterAMonkeyAndARestart) {
         struct LetLoose {};
         Begin();
         int saves = 0;
-        WorldDisk().beforeStep = [&](std::string_view step, const std::string& path) {
-            saves += step == "rename" && path.ends_with(fmt::format("/Mission{}", GetParam()));
-        };
-        m_AfterFrame = [&] {
-            if (saves > static_cast<int>(m_Seed * 47 % 130)) throw LetLoose{};
-        };
-        try {
-            PlayToEnd(Walkthrough::Puzzles::Solve);
-        } catch (const LetLoose&) {
+        {
+            const Watch watch(
+                *this,
+                [&](std::string_view step, const std::string& path) {
+                    saves += step == "rename" && path.ends_with(fmt::format("/Mission{}", GetParam()));
+                },
+                [&] {
+                    if (saves > static_cast<int>(m_Seed * 47 % 130)) throw LetLoose{};
+                });
+            try {
+                PlayToEnd(Walkthrough::Puzzles::Solve);
+            } catch (const LetLoose&) {
+            }
         }
-        m_AfterFrame = {};
-        WorldDisk().beforeStep = {};
 
         Play();
         Run("monkey 300");
@@ -111,16 +135,18 @@ TEST_P(Playthrough, CanBeFinishedAfterAKillAtAnySave) {
     int taken = 0;
     bool hasSaved = false;
     Begin();
-    WorldDisk().beforeStep = [&](std::string_view, const std::string& path) {
-        hasSaved |= path.find("/files/quenby/data/") != path.npos;
-    };
-    m_AfterFrame = [&] {
-        if (!std::exchange(hasSaved, false)) return;
-        fs::copy(m_Folder / "files", copies / std::to_string(taken++), fs::copy_options::recursive);
-    };
-    PlayToEnd(Walkthrough::Puzzles::Solve);
-    m_AfterFrame = {};
-    WorldDisk().beforeStep = {};
+    {
+        const Watch watch(
+            *this,
+            [&](std::string_view, const std::string& path) {
+                hasSaved |= path.find("/files/quenby/data/") != path.npos;
+            },
+            [&] {
+                if (!std::exchange(hasSaved, false)) return;
+                fs::copy(m_Folder / "files", copies / std::to_string(taken++), fs::copy_options::recursive);
+            });
+        PlayToEnd(Walkthrough::Puzzles::Solve);
+    }
     const std::multiset<std::string> bagAtTheEnd = BagContents();
 
     const int stride = IsFullSweep() ? 1 : taken / 6;
