@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "ChapterTest.h"
@@ -6,6 +8,7 @@
 #include "chapters/m3/Mission3.h"
 #include "chapters/m3/StationOperations.h"
 #include "chapters/m3/TerminalLocks.h"
+#include "drive/Script.h"
 
 namespace Quenby {
 namespace {
@@ -18,6 +21,15 @@ protected:
         for (const char digit : digits) m_Pilot.TapAndSettle(std::string("key") + digit);
     }
 };
+
+TEST_F(M3StationTest, TheFirstHalfPlaysThroughByPointerToTheStaffGate) {
+    BeginIn("M3_1_Tramcar1", {});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    script.Run("steps 3 M3_2_Trunk M3_4_Card");
+    EXPECT_TRUE(DataMgr::IsDo("M3_4_Card"));
+    EXPECT_EQ(Pilot::Room(), "M3_4_Platform2");
+}
 
 TEST_F(M3StationTest, TheTrunksDialsStandAfterARestartAsTheyDidWhenSolved) {
     const auto expectAnswerOnTop = [] {
