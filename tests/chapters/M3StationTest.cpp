@@ -12,6 +12,7 @@
 #include "chapters/m3/TerminalLocks.h"
 #include "drive/Script.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/hud/Window_Main.h"
 #include "game/story/Window_Chat.h"
 
 namespace Quenby {
@@ -33,6 +34,18 @@ TEST_F(M3StationTest, TheFirstHalfPlaysThroughByPointerToTheStaffGate) {
     script.Run("steps 3 M3_2_Trunk M3_4_Card");
     EXPECT_TRUE(DataMgr::IsDo("M3_4_Card"));
     EXPECT_EQ(Pilot::Room(), "M3_4_Platform2");
+}
+
+TEST_F(M3StationTest, TheBackRoomsCabinetOpensOnTheTalliesAndHoldsTheLogAndTwoParts) {
+    BeginIn("M3_7_DispatchingRoom2", {"M3_4_Card", "M3_6_Power"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    script.Run("steps 3 M3_7_Mirror M3_7_Lever");
+    const M3_7_Cabinet& cabinet = *Object::SceneRoot().GetInChildren<M3_7_Cabinet>();
+    EXPECT_TRUE(cabinet.m_Value());
+    EXPECT_EQ(cabinet.m_Key, (List<int>{{4, 6, 3}}));
+    EXPECT_TRUE(DataMgr::IsDo("M3_7_Log"));
+    for (const char* item : {"M3_Mirror", "M3_Ruby", "M3_Lever"}) EXPECT_TRUE(GameBase::Bag()->HasItem(item)) << item;
 }
 
 // A close-up with a button under it that opens it, for fixtures of the chapter's own close-ups.
