@@ -48,6 +48,31 @@ TEST_F(M3StationTest, TheBackRoomsCabinetOpensOnTheTalliesAndHoldsTheLogAndTwoPa
     for (const char* item : {"M3_Mirror", "M3_Ruby", "M3_Lever"}) EXPECT_TRUE(GameBase::Bag()->HasItem(item)) << item;
 }
 
+TEST_F(M3StationTest, AtTheCheckpointTheMaskHidesTheCodeAndTheMirrorShowsTheFigures) {
+    BeginIn("M3_9_CheckPoint", {"M3_4_Card", "M3_8_Lamp"}, {"M3_Mirror"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    Taps({"counter"});
+    EXPECT_FALSE(Player::CanTap(Player::Find("CounterBox/wheel0"))) << "the counter could be worked before the mask";
+    m_Pilot.CloseTop();
+    Taps({"signalman", "limb0"});
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("WatchChatB4561")) << "the reminder is played each time, and never saved";
+    EXPECT_TRUE(Player::FindAll("up0").empty()) << "an arm moved without the mirror";
+
+    script.Run("steps 3 M3_9_Mask M3_9_Barrier");
+    EXPECT_TRUE(DataMgr::IsDo("M3_9_Turned"));
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M3_Punch"));
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M3_Mirror"));
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("toTram")));
+    EXPECT_TRUE(Player::FindAll("masks").empty());
+
+    Play();
+    EXPECT_TRUE(IsTouchFree()) << "the masks turned again as the chapter opened";
+    EXPECT_TRUE(Player::Find("masksTurned").ActiveSelf());
+}
+
 // A close-up with a button under it that opens it, for fixtures of the chapter's own close-ups.
 std::string OpenedBy(const std::string& name, const std::string& closeup) {
     return fmt::format(
