@@ -6,6 +6,7 @@
 #include "chapters/m3/Billboard.h"
 #include "chapters/m3/CheckpointLocks.h"
 #include "chapters/m3/M3EndOp.h"
+#include "chapters/m3/M3Rooms.h"
 #include "chapters/m3/M3_2_Trunk.h"
 #include "chapters/m3/Mission3.h"
 #include "chapters/m3/StationOperations.h"
@@ -71,6 +72,29 @@ TEST_F(M3StationTest, AtTheCheckpointTheMaskHidesTheCodeAndTheMirrorShowsTheFigu
     Play();
     EXPECT_TRUE(IsTouchFree()) << "the masks turned again as the chapter opened";
     EXPECT_TRUE(Player::Find("masksTurned").ActiveSelf());
+}
+
+TEST_F(M3StationTest, TheOldTramIsFullOnlyForAMomentOfTheFirstVisitAndTheSuitcaseOpensOnItsTornCorners) {
+    BeginIn("M3_9_CheckPoint", {"M3_4_Card", "M3_9_Barrier"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    m_Pilot.Tap("toTram");
+    m_Pilot.Wait(2);
+    EXPECT_TRUE(Object::SceneRoot().GetInChildren<M3_14_Tramcar3>()->GetObject().Find("Arrival/ghosts")->ActiveSelf());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M3_14_Enter"));
+    EXPECT_TRUE(GameDataManager::GetArcPhoneChatsData()->Contains("Role1004")) << "Yuna did not write";
+    EXPECT_TRUE(Player::CanTap(Player::Find("suitcase")));
+
+    m_Pilot.Tap("Back");
+    m_Pilot.Settle();
+    m_Pilot.Tap("toTram");
+    m_Pilot.Step(30);
+    EXPECT_FALSE(Object::SceneRoot().GetInChildren<M3_14_Tramcar3>()->GetObject().Find("Arrival/ghosts")->ActiveSelf());
+    m_Pilot.Settle();
+
+    script.Run("steps 3 M3_14_Suitcase M3_14_Ticket");
+    for (const char* item : {"M3_Crank", "M3_Ticket"}) EXPECT_TRUE(GameBase::Bag()->HasItem(item)) << item;
 }
 
 // A close-up with a button under it that opens it, for fixtures of the chapter's own close-ups.

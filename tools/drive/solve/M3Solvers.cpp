@@ -28,12 +28,24 @@ void SolveSignalman(Player& player, RightDoll& doll) {
     }
 }
 
+/// Taps each sticker in the middle of the quarter that the answer names.
+void SolveSuitcase(Player& player, GreenSuitcase& suitcase) {
+    for (const Ref<GreenSuitcaseButton>& sticker : suitcase.GetObject().GetAllInChildren<GreenSuitcaseButton>(false)) {
+        const int quarter = suitcase.key[sticker->GetObject().SiblingIndex()];
+        const Rect rect = sticker->GetObject().LocalRect();
+        const Vec2 reach = rect.Size() / 4.f;
+        TapAt(player, suitcase, sticker->GetObject(),
+              rect.Center() + Vec2{quarter % 2 == 1 ? reach.x : -reach.x, quarter >= 2 ? -reach.y : reach.y});
+    }
+}
+
 }  // namespace
 
 void AddM3Solvers() {
     Solvers::Add(SolveBillboard);
     Solvers::Add(SolveStaffNumber);
     Solvers::Add(SolveSignalman);
+    Solvers::Add(SolveSuitcase);
 }
 
 }  // namespace Quenby
