@@ -97,6 +97,21 @@ TEST_F(M3StationTest, TheOldTramIsFullOnlyForAMomentOfTheFirstVisitAndTheSuitcas
     for (const char* item : {"M3_Crank", "M3_Ticket"}) EXPECT_TRUE(GameBase::Bag()->HasItem(item)) << item;
 }
 
+TEST_F(M3StationTest, TheRackClearsTheWayToTheCabAndTheReasoningReachesTheResult) {
+    BeginIn("M3_15_Tramcar4", {"M3_4_Card", "M3_14_Enter"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    EXPECT_TRUE(Player::FindAll("Forward").empty());
+    for (const char* clue : {"3_1", "3_2", "3_3", "3_4"}) GameBase::Bag()->GetPhoneClue(clue, true, false);
+    m_Pilot.Settle();
+    script.Run("do reason 3_1 3_2");
+    script.Run("steps 3 M3_15_Seat Get_R3001");
+    EXPECT_TRUE(GameDataManager::GetArcClues().Contains("3_6"));
+    EXPECT_TRUE(DataMgr::IsDo("Get_R3001"));
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("Forward")));
+}
+
 // A close-up with a button under it that opens it, for fixtures of the chapter's own close-ups.
 std::string OpenedBy(const std::string& name, const std::string& closeup) {
     return fmt::format(

@@ -89,10 +89,89 @@ for i, ((emblem, colour), (x, y)) in enumerate(zip(STICKERS, ((220, 300), (420, 
     with d.part(f"sticker{i}", x, y, 180) as p:
         sticker(p, 170, emblem, colour, TORN[i])
 
+# The rack, row by row: the bundle in each cell, 0 for none and -1 for a broken shelf. They slide into the gap.
+RACK_START = (3, 1, -1, 2, 5, 0, -1, 4, -1)
+RACK_SIGNS = {0: "moth", 1: "fish", 3: "bell", 4: "lantern", 5: "moon"}
+BUNDLE_SIGNS = ("moth", "fish", "bell", "lantern", "moon")
+BUNDLE_COLOURS = ("#8a7a5c", "#6f6a58", "#7d6a4c", "#8a6a4a", "#6a6a5a")
+
+
+def bundle(p, sign, colour, w=130):
+    """A cloth bundle with a house tag, w across about the pen."""
+    h = w * .8
+    p.blob(lump(p.rng, 0, 6, w * .48, h * .42, .18, 12), satin(colour), "cloth", shadow=4)
+    p.line([[(-w * .3, -h * .1), (w * .3, h * .2)], [(-w * .3, h * .2), (w * .3, -h * .1)]], darker(colour, .4), 3)
+    p.blob(lump(p.rng, 0, -h * .4, w * .16, h * .14, .2), satin(colour), "cloth")
+    p.rect(-w * .16, h * .05, w * .32, w * .32, PAPER, "paper", r=4, shadow=2).emblem(sign, 0, h * .05 + w * .16, w * .24, "#2b1c18")
+
+
+def knot_pole(p, h):
+    """The pole by the wet seat, h high from the pen down, with the knot low on it and its thread going away."""
+    p.rect(-9, 0, 18, h, tube(GOLD), "wear", shadow=6)
+    bow(p, 0, h * .8, 56)
+    thread(p, f"M0 {h * .8}Q-80 {h * .86}-200 {h * .98}")
+
+
+d = room("OldTramMiddle", eye=1.45, x=-.05, vanish=(310, 372), exposure=.5, light="#bfe3d6")
+carriage(d, depth=5.2, seats="#6a3a2c", power=0, view="#18303a", wall="#8a8a70", mat="wear moss")
+d.light(0, 2.1, 3, "#bfe3d6", .9, 3)
+d.floor.shape(smooth([(-1.3, 1.6), (1.3, 1.8), (1.3, 5.2), (-1.3, 5.2)]), SILT, "mud", ink=0, opacity=.6)
+with d.layer("rack", warm=.5):
+    cage = d.back.at(0, 1.05, .0032)
+    cage.rect(-240, -240, 480, 480, satin(WALNUT), "wood wear", shadow=8)
+    for (x, y), cell in zip(cells(0, 0, 3, 3, 150), RACK_START):
+        if cell == -1:
+            cage.rect(x - 70, y - 70, 140, 140, "#2a1c14", "wood").line([(x - 60, y - 50), (x + 50, y + 40)], "#5a4030", 8)
+        elif cell:
+            bundle(cage.at(x, y), BUNDLE_SIGNS[cell - 1], BUNDLE_COLOURS[cell - 1], 120)
+with d.layer("rackOpen", hidden=True):
+    d.back.rect(-.55, 0, 1.1, 2.05, lit("#2c4a50")).glow(0, 1.2, .6, lit("#bfe3d6"), .3)
+with d.layer("seat", warm=.5):
+    d.right.rect(2.5, .44, .66, .13, "#9a5240", "cloth").glow(2.83, .5, .32, lit("#9fd6e0"), .5)
+    sparkle(d, *d.px(1.05, .55, 2.8), 10)
+    drips(d.floor.at(.95, 2.75, .004), 0, 0, 50)
+d.card(1.02, 0, 2.9).at(0, 0, .0045).rect(-8, -520, 16, 520, tube(GOLD), "wear")
+for x, z in ((-.4, 2.6), (.3, 3.6)):
+    puddle(d, x, z, .25)
+litter(d, -.2, 3, n=8, r=.6, colour="#b9772f", leaves=True)
+
+d = closeup("LuggageRack", WALNUT, "wood wear")
+plate(d, 320, 430, 560, 560, WALNUT, "wood wear", r=8, edge=10, screws=False, shadow=14)
+for (x, y), cell in zip(cells(320, 430, 3, 3, 160), range(9)):
+    if cell in RACK_SIGNS:
+        recess(d, x, y, 146, 146, "#2a1c14", 4, "wood")
+        d.rect(x - 30, y - 78, 60, 26, CREAM, "paper", r=3).emblem(RACK_SIGNS[cell], x, y - 65, 20, "#2b1c18")
+    elif cell != 7:
+        d.rect(x - 73, y - 73, 146, 146, "#2a1c14", "wood").line([(x - 60, y - 50), (x + 50, y + 40)], "#5a4030", 10)
+        d.line([(x - 50, y + 50), (x + 40, y - 30)], "#5a4030", 8)
+    else:
+        recess(d, x, y, 146, 146, "#2a1c14", 4, "wood")
+with d.layer("pole", hidden=True):
+    knot_pole(d.at(560, 160), 560)
+for i, (x, y) in enumerate(cells(320, 430, 3, 3, 160)):
+    d.place(f"cell{i}", x, y, 150)
+for n in range(1, 6):
+    start = RACK_START.index(n)
+    x, y = cells(320, 430, 3, 3, 160)[start]
+    with d.part(f"piece{n}", x, y, 150) as p:
+        bundle(p, BUNDLE_SIGNS[n - 1], BUNDLE_COLOURS[n - 1], 130)
+d.place("knot", 560, 610, 120, 160, hidden=True)
+
 s = Sheet("OldTramItems", chapter=3)
 with s.item("M3_Crank", turn=0) as p:
     crank(p)
 with s.item("M3_Ticket", turn=-12) as p:
     old_ticket(p)
+with s.sprite("clue_3_5", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, satin("#6a3a2c"), "cloth wear")
+    p.rect(-150, -40, 300, 60, "#8a4a3a", "cloth").glow(0, -10, 120, lit("#9fd6e0"), .35, ry=40)
+    drips(p, 0, 60, 60)
+with s.sprite("clue_3_6", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, satin("#3a3a30"), "wear")
+    knot_pole(p.at(60, -150), 300)
+with s.sprite("clue_3_53", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, satin("#3a3a30"), "wear")
+    p.rect(-180, 10, 250, 50, "#9a5240", "cloth").glow(-55, 30, 100, lit("#9fd6e0"), .4, ry=30)
+    knot_pole(p.at(110, -150), 300)
 with s.sprite("m3_corner", 85, 85) as p:
     p.rect(-40, -40, 80, 80, lit("#ffd98a"), r=6, opacity=.35).line(rectangle(-40, -40, 80, 80, 6), GOLD, 4)

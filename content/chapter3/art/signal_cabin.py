@@ -132,3 +132,9 @@ with s.item("M3_Lever", turn=0) as p:
 with s.sprite("clue_3_3", 400, 300) as p:
     p.rect(-200, -150, 400, 300, satin("#3a2a20"), "wood wear")
     log_book(p.at(0, 0, .92))
+with s.sprite("clue_3_52", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, satin("#3a4a48"), "wear rust")
+    log_book(p.at(-60, -30, .55))
+    p.rect(10, 40, 180, 70, BLACK, r=6).marks([rectangle(x - 19, 46, 38, 58) for x in spread(38, 162, 4)], CREAM)
+    for x, digit in zip(spread(38, 162, 4), "0041"):
+        p.digits(digit, x, 75, 40, INK, 3)
