@@ -112,6 +112,23 @@ TEST_F(M3StationTest, TheRackClearsTheWayToTheCabAndTheReasoningReachesTheResult
     EXPECT_TRUE(Player::CanTap(Player::Find("Forward")));
 }
 
+TEST_F(M3StationTest, TheCabRunsOnTheCrankAndTheTicketAndTheCordEndsTheChapter) {
+    BeginIn("M3_16_Tramcar5", {"M3_4_Card", "M3_15_Rack", "Get_R3001"}, {"M3_Crank", "M3_Ticket", "M3_Punch"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    m_Pilot.Use("M3_Ticket", "ClipNotYet");
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("M3_16_Ready")) << "the ticket was taken before the tram had power";
+    m_Pilot.ReturnToRoom();
+
+    script.Run("steps 3 M3_16_Crank M3_16_Ready");
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M3_Punch") || GameBase::Bag()->HasItem("M3_Ticket"));
+    EXPECT_TRUE(GameDataManager::GetArcPhoneChatsData()->Contains("Role1001")) << "Ren did not call";
+    m_Pilot.Tap("cord");
+    EXPECT_TRUE(Player::Find("TrainFilm").ActiveSelf());
+    m_Pilot.SettleUntil(Pilot::IsAtEndPage, "the end page");
+}
+
 // A close-up with a button under it that opens it, for fixtures of the chapter's own close-ups.
 std::string OpenedBy(const std::string& name, const std::string& closeup) {
     return fmt::format(
