@@ -37,6 +37,21 @@ TEST_F(M3StationTest, TheFirstHalfPlaysThroughByPointerToTheStaffGate) {
     EXPECT_EQ(Pilot::Room(), "M3_4_Platform2");
 }
 
+TEST_F(M3StationTest, TheSignalCabinsPowerOpensTheBackRoomAndItsTrackShowsThePoints) {
+    BeginIn("M3_6_DispatchingRoom1", {"M3_4_Card"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    Taps({"track"});
+    EXPECT_FALSE(Player::CanTap(Player::Find("block0"))) << "the track board worked without power";
+    m_Pilot.CloseTop();
+    EXPECT_TRUE(Player::FindAll("doorway").empty());
+    script.Run("steps 3 M3_6_Power M3_6_Power");
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("doorway")));
+    script.Run("steps 3 M3_6_Track M3_6_Track");
+    EXPECT_TRUE(Player::Find("lamps").ActiveSelf());
+}
+
 TEST_F(M3StationTest, TheBackRoomsCabinetOpensOnTheTalliesAndHoldsTheLogAndTwoParts) {
     BeginIn("M3_7_DispatchingRoom2", {"M3_4_Card", "M3_6_Power"});
     Script script(m_Pilot, m_Seed);
