@@ -37,6 +37,21 @@ TEST_F(M3StationTest, TheFirstHalfPlaysThroughByPointerToTheStaffGate) {
     EXPECT_EQ(Pilot::Room(), "M3_4_Platform2");
 }
 
+TEST_F(M3StationTest, ThePointsTakeTheLeverAndTheTrackBoardsWayToTheGate) {
+    BeginIn("M3_5_Platform3", {"M3_4_Card"}, {"M3_Lever"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    script.Run("steps 3 M3_5_Lever M3_5_Lever");
+    m_Pilot.Settle();
+    EXPECT_FALSE(Player::CanTap(Player::Find("knob"))) << "the lever moved before the track board showed the way";
+    DataMgr::SaveDo("M3_6_Track");
+    Play();
+    EXPECT_TRUE(Player::FindAll("toGate").empty());
+    script.Run("steps 3 M3_5_Points M3_5_Points");
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("toGate")));
+}
+
 TEST_F(M3StationTest, TheSignalCabinsPowerOpensTheBackRoomAndItsTrackShowsThePoints) {
     BeginIn("M3_6_DispatchingRoom1", {"M3_4_Card"});
     Script script(m_Pilot, m_Seed);
