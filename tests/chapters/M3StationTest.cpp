@@ -52,6 +52,18 @@ TEST_F(M3StationTest, ThePointsTakeTheLeverAndTheTrackBoardsWayToTheGate) {
     EXPECT_TRUE(Player::CanTap(Player::Find("toGate")));
 }
 
+TEST_F(M3StationTest, TheGatesLampsComeOnByThemselvesAndTheBeamThroughTheRedGlassLiftsIt) {
+    BeginIn("M3_8_Gate", {"M3_4_Card", "M3_5_Points"}, {"M3_Ruby"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    EXPECT_TRUE(DataMgr::IsDo("M3_8_Enter"));
+    EXPECT_TRUE(Player::Find("lamp3").ActiveSelf());
+    script.Run("steps 3 M3_8_Ruby M3_8_Lamp");
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M3_Ruby"));
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("toCheckpoint")));
+}
+
 TEST_F(M3StationTest, TheSignalCabinsPowerOpensTheBackRoomAndItsTrackShowsThePoints) {
     BeginIn("M3_6_DispatchingRoom1", {"M3_4_Card"});
     Script script(m_Pilot, m_Seed);
