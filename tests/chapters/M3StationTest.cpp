@@ -11,7 +11,9 @@
 #include "chapters/m3/Mission3.h"
 #include "chapters/m3/StationOperations.h"
 #include "chapters/m3/TerminalLocks.h"
+#include "chapters/shared/Ending.h"
 #include "drive/Script.h"
+#include "drive/Walkthrough.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/hud/Window_Main.h"
 #include "game/story/Window_Chat.h"
@@ -27,6 +29,22 @@ protected:
         for (const char digit : digits) m_Pilot.TapAndSettle(std::string("key") + digit);
     }
 };
+
+// The shipped playthroughs go on into the next chapter; until that one stands, this plays the chapter to its end page.
+class M3WholeChapterTest : public M3StationTest, public testing::WithParamInterface<Leaning> {};
+
+TEST_P(M3WholeChapterTest, PlaysFromItsOpeningToTheEndingThatTheRepliesChoseByPointerAlone) {
+    BeginIn("M3_1_Tramcar1", {});
+    m_Pilot.leaning = GetParam();
+    Walkthrough::Load(Walkthrough::ShippedFolder(), 3).PlayToEnd(m_Pilot, Walkthrough::Puzzles::Solve);
+    EXPECT_TRUE(Pilot::IsAtEndPage());
+    const bool sense = GetParam() == Leaning::Sense;
+    EXPECT_EQ(ChooseEnding(), sense ? Ending::Sense : Ending::Sensibility);
+    EXPECT_TRUE(GameBase::WasWatched(sense ? "C3_16_Sense" : "C3_16_Sensibility"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, M3WholeChapterTest, testing::Values(Leaning::Sense, Leaning::Sensibility),
+                         [](const auto& info) { return info.param == Leaning::Sense ? "Sense" : "Sensibility"; });
 
 TEST_F(M3StationTest, TheFirstHalfPlaysThroughByPointerToTheStaffGate) {
     BeginIn("M3_1_Tramcar1", {});
