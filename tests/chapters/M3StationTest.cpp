@@ -1,11 +1,22 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "ChapterTest.h"
 #include "chapters/m3/Billboard.h"
+#include "chapters/m3/CheckpointLocks.h"
+#include "chapters/m3/M3EndOp.h"
+#include "chapters/m3/M3Rooms.h"
 #include "chapters/m3/M3_2_Trunk.h"
 #include "chapters/m3/Mission3.h"
 #include "chapters/m3/StationOperations.h"
 #include "chapters/m3/TerminalLocks.h"
+#include "chapters/shared/Ending.h"
+#include "drive/Script.h"
+#include "drive/Walkthrough.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/hud/Window_Main.h"
+#include "game/story/Window_Chat.h"
 
 namespace Quenby {
 namespace {
@@ -18,6 +29,322 @@ protected:
         for (const char digit : digits) m_Pilot.TapAndSettle(std::string("key") + digit);
     }
 };
+
+// The shipped playthroughs go on into the next chapter; until that one stands, this plays the chapter to its end page.
+class M3WholeChapterTest : public M3StationTest, public testing::WithParamInterface<Leaning> {};
+
+TEST_P(M3WholeChapterTest, PlaysFromItsOpeningToTheEndingThatTheRepliesChoseByPointerAlone) {
+    BeginIn("M3_1_Tramcar1", {});
+    m_Pilot.leaning = GetParam();
+    Walkthrough::Load(Walkthrough::ShippedFolder(), 3).PlayToEnd(m_Pilot, Walkthrough::Puzzles::Solve);
+    EXPECT_TRUE(Pilot::IsAtEndPage());
+    const bool sense = GetParam() == Leaning::Sense;
+    EXPECT_EQ(ChooseEnding(), sense ? Ending::Sense : Ending::Sensibility);
+    EXPECT_TRUE(GameBase::WasWatched(sense ? "C3_16_Sense" : "C3_16_Sensibility"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, M3WholeChapterTest, testing::Values(Leaning::Sense, Leaning::Sensibility),
+                         [](const auto& info) { return info.param == Leaning::Sense ? "Sense" : "Sensibility"; });
+
+TEST_F(M3StationTest, TheFirstHalfPlaysThroughByPointerToTheStaffGate) {
+    BeginIn("M3_1_Tramcar1", {});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    script.Run("steps 3 M3_2_Trunk M3_4_Card");
+    EXPECT_TRUE(DataMgr::IsDo("M3_4_Card"));
+    EXPECT_EQ(Pilot::Room(), "M3_4_Platform2");
+}
+
+TEST_F(M3StationTest, ThePointsTakeTheLeverAndTheTrackBoardsWayToTheGate) {
+    BeginIn("M3_5_Platform3", {"M3_4_Card"}, {"M3_Lever"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    script.Run("steps 3 M3_5_Lever M3_5_Lever");
+    m_Pilot.Settle();
+    EXPECT_FALSE(Player::CanTap(Player::Find("knob"))) << "the lever moved before the track board showed the way";
+    DataMgr::SaveDo("M3_6_Track");
+    Play();
+    EXPECT_TRUE(Player::FindAll("toGate").empty());
+    script.Run("steps 3 M3_5_Points M3_5_Points");
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("toGate")));
+}
+
+TEST_F(M3StationTest, TheGatesLampsComeOnByThemselvesAndTheBeamThroughTheRedGlassLiftsIt) {
+    BeginIn("M3_8_Gate", {"M3_4_Card", "M3_5_Points"}, {"M3_Ruby"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    EXPECT_TRUE(DataMgr::IsDo("M3_8_Enter"));
+    EXPECT_TRUE(Player::Find("lamp3").ActiveSelf());
+    script.Run("steps 3 M3_8_Ruby M3_8_Lamp");
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M3_Ruby"));
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("toCheckpoint")));
+}
+
+TEST_F(M3StationTest, TheSignalCabinsPowerOpensTheBackRoomAndItsTrackShowsThePoints) {
+    BeginIn("M3_6_DispatchingRoom1", {"M3_4_Card"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    Taps({"track"});
+    EXPECT_FALSE(Player::CanTap(Player::Find("block0"))) << "the track board worked without power";
+    m_Pilot.CloseTop();
+    EXPECT_TRUE(Player::FindAll("doorway").empty());
+    script.Run("steps 3 M3_6_Power M3_6_Power");
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("doorway")));
+    script.Run("steps 3 M3_6_Track M3_6_Track");
+    EXPECT_TRUE(Player::Find("lamps").ActiveSelf());
+}
+
+TEST_F(M3StationTest, TheBackRoomsCabinetOpensOnTheTalliesAndHoldsTheLogAndTwoParts) {
+    BeginIn("M3_7_DispatchingRoom2", {"M3_4_Card", "M3_6_Power"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    script.Run("steps 3 M3_7_Mirror M3_7_Lever");
+    const M3_7_Cabinet& cabinet = *Object::SceneRoot().GetInChildren<M3_7_Cabinet>();
+    EXPECT_TRUE(cabinet.m_Value());
+    EXPECT_EQ(cabinet.m_Key, (List<int>{{4, 6, 3}}));
+    EXPECT_TRUE(DataMgr::IsDo("M3_7_Log"));
+    for (const char* item : {"M3_Mirror", "M3_Ruby", "M3_Lever"}) EXPECT_TRUE(GameBase::Bag()->HasItem(item)) << item;
+}
+
+TEST_F(M3StationTest, AtTheCheckpointTheMaskHidesTheCodeAndTheMirrorShowsTheFigures) {
+    BeginIn("M3_9_CheckPoint", {"M3_4_Card", "M3_8_Lamp"}, {"M3_Mirror"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    Taps({"counter"});
+    EXPECT_FALSE(Player::CanTap(Player::Find("CounterBox/wheel0"))) << "the counter could be worked before the mask";
+    m_Pilot.CloseTop();
+    Taps({"signalman", "limb0"});
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("WatchChatB4561")) << "the reminder is played each time, and never saved";
+    EXPECT_TRUE(Player::FindAll("up0").empty()) << "an arm moved without the mirror";
+
+    script.Run("steps 3 M3_9_Mask M3_9_Barrier");
+    EXPECT_TRUE(DataMgr::IsDo("M3_9_Turned"));
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M3_Punch"));
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M3_Mirror"));
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("toTram")));
+    EXPECT_TRUE(Player::FindAll("masks").empty());
+
+    Play();
+    EXPECT_TRUE(IsTouchFree()) << "the masks turned again as the chapter opened";
+    EXPECT_TRUE(Player::Find("masksTurned").ActiveSelf());
+}
+
+TEST_F(M3StationTest, TheOldTramIsFullOnlyForAMomentOfTheFirstVisitAndTheSuitcaseOpensOnItsTornCorners) {
+    BeginIn("M3_9_CheckPoint", {"M3_4_Card", "M3_9_Barrier"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    m_Pilot.Tap("toTram");
+    m_Pilot.Wait(2);
+    EXPECT_TRUE(Object::SceneRoot().GetInChildren<M3_14_Tramcar3>()->GetObject().Find("Arrival/ghosts")->ActiveSelf());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M3_14_Enter"));
+    EXPECT_TRUE(GameDataManager::GetArcPhoneChatsData()->Contains("Role1004")) << "Yuna did not write";
+    EXPECT_TRUE(Player::CanTap(Player::Find("suitcase")));
+
+    m_Pilot.Tap("Back");
+    m_Pilot.Settle();
+    m_Pilot.Tap("toTram");
+    m_Pilot.Step(30);
+    EXPECT_FALSE(Object::SceneRoot().GetInChildren<M3_14_Tramcar3>()->GetObject().Find("Arrival/ghosts")->ActiveSelf());
+    m_Pilot.Settle();
+
+    script.Run("steps 3 M3_14_Suitcase M3_14_Ticket");
+    for (const char* item : {"M3_Crank", "M3_Ticket"}) EXPECT_TRUE(GameBase::Bag()->HasItem(item)) << item;
+}
+
+TEST_F(M3StationTest, TheRackClearsTheWayToTheCabAndTheReasoningReachesTheResult) {
+    BeginIn("M3_15_Tramcar4", {"M3_4_Card", "M3_14_Enter"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    EXPECT_TRUE(Player::FindAll("Forward").empty());
+    for (const char* clue : {"3_1", "3_2", "3_3", "3_4"}) GameBase::Bag()->GetPhoneClue(clue, true, false);
+    m_Pilot.Settle();
+    script.Run("do reason 3_1 3_2");
+    script.Run("steps 3 M3_15_Seat Get_R3001");
+    EXPECT_TRUE(GameDataManager::GetArcClues().Contains("3_6"));
+    EXPECT_TRUE(DataMgr::IsDo("Get_R3001"));
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::CanTap(Player::Find("Forward")));
+}
+
+TEST_F(M3StationTest, TheCabRunsOnTheCrankAndTheTicketAndTheCordEndsTheChapter) {
+    BeginIn("M3_16_Tramcar5", {"M3_4_Card", "M3_15_Rack", "Get_R3001"}, {"M3_Crank", "M3_Ticket", "M3_Punch"});
+    Script script(m_Pilot, m_Seed);
+    if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    m_Pilot.Use("M3_Ticket", "ClipNotYet");
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("M3_16_Ready")) << "the ticket was taken before the tram had power";
+    m_Pilot.ReturnToRoom();
+
+    script.Run("steps 3 M3_16_Crank M3_16_Ready");
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M3_Punch") || GameBase::Bag()->HasItem("M3_Ticket"));
+    EXPECT_TRUE(GameDataManager::GetArcPhoneChatsData()->Contains("Role1001")) << "Ren did not call";
+    m_Pilot.Tap("cord");
+    EXPECT_TRUE(Player::Find("TrainFilm").ActiveSelf());
+    m_Pilot.SettleUntil(Pilot::IsAtEndPage, "the end page");
+}
+
+// A close-up with a button under it that opens it, for fixtures of the chapter's own close-ups.
+std::string OpenedBy(const std::string& name, const std::string& closeup) {
+    return fmt::format(
+        "fixture:\n  Pop:\n    {}:\n      size: [640, 700]\n      Image: {{color: 00000000}}\n{}"
+        "  Opener: {{size: [120, 120], pos: [0, -470], Image: {{color: ffffff}}, Button: {}.Btn_Open}}\n",
+        name, closeup, name);
+}
+
+const std::string kMask = OpenedBy("Masks", R"(      MaskPop: {Opreation1: lift, Opreation2: turn}
+      lift: {size: [200, 200], Image: {color: ffffff}, OperationItem: {OperationName: M3_9_Mask}}
+      turn:
+        size: [0, 0]
+        OperationItem: {OperationName: M3_9_Turned, ObjActiveTrue: turned}
+        turned: {active: false, size: [10, 10]}
+)");
+
+TEST_F(M3StationTest, TheMasksTurnOnceOnTheFirstLeavingAfterTheLifting) {
+    BeginIn("M3_1_Tramcar1", {});
+    const Ref<Object> marker = Place(kMask).Find("Pop/Masks/turn/turned");
+    const auto turned = [&] { return marker->ActiveSelf(); };
+    EXPECT_FALSE(turned());
+    Taps({"Opener"});
+    m_Pilot.CloseTop();
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("M3_9_Turned")) << "nothing was lifted";
+
+    Taps({"Opener", "lift"});
+    EXPECT_FALSE(turned());
+    m_Pilot.CloseTop();
+    m_Pilot.Settle();
+    EXPECT_TRUE(turned() && DataMgr::IsDo("M3_9_Turned") && IsTouchFree());
+
+    marker->SetActive(false);
+    Taps({"Opener"});
+    m_Pilot.CloseTop();
+    m_Pilot.Settle();
+    EXPECT_FALSE(turned()) << "the masks turned a second time";
+    EXPECT_TRUE(IsTouchFree());
+}
+
+TEST_F(M3StationTest, AMaskLiftedBeforeAQuitTurnsTheOthersAsTheChapterOpens) {
+    BeginIn("M3_1_Tramcar1", {"M3_9_Mask"});
+    Place(kMask);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M3_9_Turned"));
+    EXPECT_TRUE(IsTouchFree());
+}
+
+const std::string kDoll = OpenedBy("Doll", R"(      RightDoll:
+        OpreationName: M3_9_Barrier
+        PreConditionChat: C3_1_Open
+        Triggers: "limb{0..3}"
+        Limbs: ["limb{0..3}/down", "limb{0..3}/up"]
+        Lights: "light{0..2}"
+      limb{0..3}:
+        size: [110, 110]
+        pos: [$(i * 140 - 210), 0]
+        Image: {color: ffffff}
+        down: {size: [40, 40], Image: {color: "000000", raycast: false}}
+        up: {active: false, size: [40, 40], Image: {color: ff0000, raycast: false}}
+      light{0..2}: {size: [40, 40], pos: [$(i * 60 - 60), 250], Image: {color: "00000000", raycast: false}}
+)");
+
+TEST_F(M3StationTest, TheSignalmanWantsTheMirrorAndThenThreeFiguresInTurn) {
+    BeginIn("M3_1_Tramcar1", {});
+    Place(kDoll);
+    const RightDoll& doll = InChapter<RightDoll>();
+    Taps({"Opener"});
+    m_Pilot.Tap("limb0");
+    EXPECT_TRUE(Window_Chat::isOpen());
+    m_Pilot.Settle();
+    EXPECT_EQ(doll.myKey, (List<int>{{0, 0, 0, 0}})) << "an arm moved without the mirror";
+
+    DataMgr::SaveDo("M3_9_Set_小镜子");
+    const auto lit = [&] {
+        return std::ranges::count_if(doll.m_Lights, [](const Ref<Image>& light) { return light->GetColor().a > 0.5f; });
+    };
+    // 1001, then 0110 by moving all four, then 1111 by moving the outer two back.
+    for (const int limb : {0, 3}) m_Pilot.TapAndSettle(fmt::format("limb{}", limb));
+    EXPECT_EQ(lit(), 1);
+    EXPECT_TRUE(doll.m_Limbs[4]->GetObject().ActiveSelf() && !doll.m_Limbs[0]->GetObject().ActiveSelf());
+    m_Pilot.TapAndSettle("limb1");
+    EXPECT_EQ(lit(), 1) << "a light for a figure that was not asked for";
+    for (const int limb : {0, 2, 3}) m_Pilot.TapAndSettle(fmt::format("limb{}", limb));
+    EXPECT_EQ(lit(), 2);
+    EXPECT_FALSE(doll.m_Value());
+    for (const int limb : {0, 3}) m_Pilot.TapAndSettle(fmt::format("limb{}", limb));
+    EXPECT_TRUE(doll.m_Value());
+    EXPECT_TRUE(IsTouchFree());
+}
+
+TEST_F(M3StationTest, EachStickerTakesTheQuarterThatWasTapped) {
+    BeginIn("M3_1_Tramcar1", {});
+    Place(OpenedBy("Case", R"(      GreenSuitcase: {OpreationName: M3_14_Suitcase, key: [2, 0, 3, 1]}
+      stickers:
+        size: [640, 200]
+        sticker{0..3}:
+          size: [140, 140]
+          pos: [$(i * 160 - 240), 0]
+          Image: {color: ffffff}
+          GreenSuitcaseButton: {Offset: 70}
+          shadow: {size: [70, 70], pos: [-35, 35], Image: {color: "000000", raycast: false}, CanvasGroup: {alpha: 0}}
+)"));
+    const GreenSuitcase& suitcase = InChapter<GreenSuitcase>();
+    Taps({"Opener"});
+    const auto tapQuarter = [&](int sticker, Vec2 offset) {
+        m_Pilot.Tap(Player::Find(fmt::format("sticker{}", sticker)).ScreenCenter() + offset);
+        m_Pilot.Settle();
+    };
+    const Object& shadow = Player::Find("sticker1/shadow");
+    tapQuarter(1, {0, 0});
+    EXPECT_EQ(suitcase.myKey[1], 1) << "the very centre";
+    EXPECT_EQ(shadow.LocalPosition(), Vec2(35, 35));
+    EXPECT_EQ(shadow.Get<CanvasGroup>()->Alpha(), 1);
+    tapQuarter(1, {-30, 30});
+    EXPECT_EQ(shadow.LocalPosition(), Vec2(-35, 35));
+
+    tapQuarter(0, {-30, -30});
+    tapQuarter(2, {30, -30});
+    EXPECT_EQ(suitcase.myKey, (List<int>{{2, 0, 3, 0}}));
+    EXPECT_FALSE(suitcase.m_Value());
+    tapQuarter(3, {30, 30});
+    EXPECT_TRUE(suitcase.m_Value());
+}
+
+class M3BellCordTest : public M3StationTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(M3BellCordTest, WaitsForTheResultThenEndsEitherWayWithTheTram) {
+    const bool senseLeads = GetParam();
+    BeginIn("M3_1_Tramcar1", {});
+    if (senseLeads) GameDataManager::SaveSense("P3_1", 2);
+    Place(R"(fixture:
+  Cord:
+    size: [120, 120]
+    Image: {color: ffffff}
+    M3EndOp: {OperationName: M3_16_End, PreOp: Get_R3001, PreUncompleteChatID: C3_2_Open, SenseEnd: C3_12_Drain,
+              SensibilityEnd: C3_12_Valves, TrainAnim: Train}
+  Train: {active: false, size: [10, 10], Animator: {}}
+)");
+    const M3EndOp& cord = InChapter<M3EndOp>();
+    m_Pilot.Tap("Cord");
+    EXPECT_TRUE(Window_Chat::isOpen());
+    m_Pilot.Settle();
+    EXPECT_FALSE(cord.m_TrainAnim->GetObject().ActiveSelf());
+
+    DataMgr::SaveDo("Get_R3001");
+    m_Pilot.Tap("Cord");
+    EXPECT_TRUE(cord.m_TrainAnim->GetObject().ActiveSelf());
+    m_Pilot.SettleUntil(Pilot::IsAtEndPage, "the end page");
+    EXPECT_TRUE(GameBase::WasWatched(senseLeads ? "C3_12_Drain" : "C3_12_Valves"));
+    EXPECT_FALSE(GameBase::WasWatched(senseLeads ? "C3_12_Valves" : "C3_12_Drain"));
+    EXPECT_FALSE(cord.m_TrainAnim->GetObject().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, M3BellCordTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SenseLeads" : "ATie"; });
 
 TEST_F(M3StationTest, TheTrunksDialsStandAfterARestartAsTheyDidWhenSolved) {
     const auto expectAnswerOnTop = [] {

@@ -25,4 +25,16 @@ void M3PCPop::Open() {
     if (IsDo(m_PcEventpre)) RunIfUndone(m_PcEvent);
 }
 
+void MaskPop::Describe(Class<MaskPop, PopBase>& c) {
+    c.Field("m_Opreation1", &MaskPop::m_Opreation1).Field("m_Opreation2", &MaskPop::m_Opreation2);
+}
+
+void MaskPop::Close() {
+    PopBase::Close();
+    // Close also runs when the chapter loads, and on every later leaving: only the first after the lifting counts.
+    if (!IsDo(m_Opreation1->m_OperationName) || IsDo(m_Opreation2->m_OperationName)) return;
+    SetCanUITouch(false);
+    m_Opreation2->CompleteTween({this, [] { SetCanUITouch(true); }});
+}
+
 }  // namespace Quenby

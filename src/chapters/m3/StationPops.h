@@ -27,4 +27,15 @@ public:
     Ref<OperationBase> m_PcEvent;
 };
 
+/// A mask on the fence. Once it has been lifted, leaving the close-up turns the other masks round, once.
+class MaskPop : public PopBase {
+public:
+    static void Describe(Class<MaskPop, PopBase>& c);
+
+    void Close() override;
+
+    /// Lifting the mask, and what follows on leaving.
+    Ref<OperationBase> m_Opreation1, m_Opreation2;
+};
+
 }  // namespace Quenby

@@ -1,0 +1,76 @@
+"""The flood gate across the old line, and the signal lamp that works it."""
+
+from _station import *
+
+BEAM = "#fff2c4"
+
+
+def gate_lamp(p, lit_up):
+    p.circle(0, 0, 16, "#1c1a1c", shadow=2)
+    if lit_up:
+        p.circle(0, 0, 11, lit("#ffd98a")).glow(0, 0, 40, lit("#ffd98a"), .6)
+    else:
+        p.circle(0, 0, 11, "#3a3438")
+
+
+d = room("FloodGate", eye=1.6, x=0, vanish=(320, 420), exposure=.6, sight=24)
+sky(d, stars=60)
+hills(d, 160)
+ground(d, "#26302c", "grass", 30)
+fog(d, 16, 2.2)
+rails(d, 0, 1, 30)
+d.light(1.4, 3.4, 4.6, "#ffd69a", .9, 4)
+d.light(-3, 9, 12, TUBE, .8, 12)
+wall = d.wall(-4.5, 7, 4.5, 7, 5.2, "#8a9590", "stone moss")
+for u in (1.2, 7.8):
+    wall.rect(u, 0, .9, 5.2, "#7a8580", "wear")
+with d.layer("gate", warm=.2):
+    wall.rect(3.2, 0, 2.6, 3.6, satin("#56706c"), "brushed rust")
+    for v in spread(.4, 3.2, 7):
+        wall.rect(3.2, v, 2.6, .08, "#3a4c48")
+with d.layer("gateUp", hidden=True):
+    wall.rect(3.2, 0, 2.6, 3.6, lit("#1c2a2a"))
+    wall.rect(3.2, 3.1, 2.6, .6, satin("#56706c"), "brushed rust")
+    wall.glow(4.5, 1.2, 1.4, lit(FLAME), .25)
+for i, u in enumerate(spread(2.2, 6.8, 4)):
+    with d.layer(f"lamp{i}", hidden=True):
+        gate_lamp(wall.at(u, 4.3, .006), True)
+for u in spread(2.2, 6.8, 4):
+    gate_lamp(wall.at(u, 4.3, .006), False)
+with d.layer("signal", warm=.6):
+    post = d.model(1.3, 4)
+    post.rod([(0, 0, 0), (0, 2.2, 0)], .06, IRON)
+    head = post.box(0, 2.2, -.12, .4, .5, .3, "#3a3438", "brushed rust").front
+    head.circle(0, 2.48, .1, "#1c1a1c").circle(0, 2.48, .06, "#3a2a2a")
+with d.layer("signalLit", hidden=True):
+    d.model(1.3, 4).flat(.2).circle(0, 2.48, .07, lit("#ff4a3a")).glow(0, 2.48, .35, lit("#ff4a3a"), .7)
+with d.layer("toCheckpoint", hidden=True, hit=(240, 330, 160, 200)):
+    d.card(0, 0, 6.9).at(0, 0, .01).glow(0, -60, 70, lit(FLAME), .4)
+for x, z in ((-1.4, 3.2), (1.8, 2.6), (-.8, 5), (2.4, 5.6)):
+    tuft(d, x, z, .5)
+puddle(d, -.5, 3, .4)
+litter(d, .6, 2.4, n=10, r=.7, colour="#b9772f", leaves=True)
+
+d = closeup("SignalLamp", "#2a2a30", "brushed wear")
+plate(d, 320, 430, 600, 760, "#3a3438", "brushed rust", r=24, edge=10, shadow=18)
+d.rect(40, 200, 560, 460, "#14181a", "wear", r=8)
+for i in range(5):
+    for j in range(5):
+        recess(d, 140 + 90 * j, 250 + 90 * i, 70, 70, "#22282a", 6)
+with d.part("emitter", 60, 250, 70) as p:
+    p.circle(0, 0, 26, ball(STEEL), shadow=4).circle(4, 0, 14, lit(BEAM)).glow(4, 0, 36, lit(BEAM), .6)
+d.rect(450, 40, 100, 90, "#1c1a1c", r=10).circle(500, 85, 32, "#2a1c1c").line(arc(500, 85, 34), GOLD, 5)
+d.rect(120, 680, 400, 100, "#22282a", "wear", r=10)
+
+s = Sheet("FloodGateParts", chapter=3)
+with s.sprite("m3_lens_dark", 40, 40) as p:
+    p.circle(0, 0, 17, ball("#3a3438")).circle(0, 0, 10, "#1c1a1c")
+with s.sprite("m3_lens_lit", 40, 40) as p:
+    p.circle(0, 0, 17, ball(GOLD)).circle(0, 0, 11, lit(BEAM))
+with s.sprite("m3_reflector", 84, 84) as p:
+    p.rect(-38, -38, 76, 76, satin("#3a3438"), "brushed", r=8)
+    p.line([(-32, 32), (32, -32)], metal("#dfe8e4"), 10, ink=1)
+with s.sprite("m3_shutter", 60, 60) as p:
+    p.rect(-26, -26, 52, 52, satin("#56706c"), "brushed rust", r=4).line([[(-26, y), (26, y)] for y in (-10, 0, 10)], "#3a4c48", 2)
+with s.sprite("m3_red_glass", 60, 60) as p:
+    p.circle(0, 0, 26, grad(lit("#ff8a70"), lit("#c8322b"), lit("#5a1010"), angle=60)).line("M-12-10Q-4-20 8-20", WHITE, 3, .7)

@@ -1,0 +1,121 @@
+"""The signal cabin, its power board and its track board."""
+
+from _station import *
+
+# The power board's fuses: (row, column, wires wanted). Its wiring: 3 = 3 on the top row, 3 down the left, and so on.
+FUSES = ((0, 1, 3), (0, 4, 3), (2, 1, 3), (2, 3, 4), (3, 4, 1), (4, 0, 2), (4, 3, 4))
+# The track board's tiles: (row, column, the two ports that the rail joins), where they lie at first. Ports run
+# clockwise from the left side: 0 left, 1 upper left, 2 top, 3 upper right, 4 right, 5 lower right, 6 bottom, 7 lower left.
+TILES = ((0, 3, 0, 5), (1, 0, 1, 6), (3, 1, 2, 5), (2, 3, 1, 4), (0, 1, 0, 4))
+# The points that the lit track leads to, as the lamps show them: from the middle, up, right, down, down.
+ROUTE = (4, 1, 2, 5, 8)
+COPPER_WIRE = "#c97a3f"
+
+
+def port(n, h):
+    return ((-h, 0), (-h, -h), (0, -h), (h, -h), (h, 0), (h, h), (0, h), (-h, h))[n]
+
+
+def rail_tile(p, a, b, w=116):
+    """A board tile with a rail from port a to port b, w across about the pen."""
+    h = w / 2
+    p.rect(-h, -h, w, w, satin("#d9cba8"), "paper", r=6, shadow=3)
+    (ax, ay), (bx, by) = port(a, h), port(b, h)
+    path = f"M{ax} {ay}Q0 0 {bx} {by}"
+    p.line(path, "#5a4030", w * .16)
+    p.line(path, STEEL, w * .05, ink=1)
+
+
+def fuse_socket(p, wanted, w=80):
+    """A round porcelain fuse holder with one brass stud for each wire that it wants."""
+    p.circle(0, 0, w * .46, ball("#e8e4d8"), shadow=3).circle(0, 0, w * .3, "#2a2a30")
+    for i in range(wanted):
+        p.circle(*polar(0, 0, w * .15 if wanted > 1 else 0, i * 360 / wanted), w * .07, ball(GOLD))
+
+
+def signal_board(p, w):
+    """The lamps of the points, 3 by 3, w across about the pen, with the lit route."""
+    step = w / 3
+    places = cells(0, 0, 3, 3, step)
+    p.rect(-w / 2 - 10, -w / 2 - 10, w + 20, w + 20, "#1c1a1c", r=8)
+    for (x, y) in places:
+        p.circle(x, y, step * .22, "#3a3438")
+    p.line([places[i] for i in ROUTE], lit("#8dffc0"), step * .1, .8)
+    for i in ROUTE:
+        x, y = places[i]
+        p.circle(x, y, step * .2, lit("#8dffc0")).glow(x, y, step * .4, lit("#8dffc0"), .4)
+    x, y = places[ROUTE[0]]
+    p.line(arc(x, y, step * .3), WHITE, 3)
+
+
+d = room("SignalCabin", eye=1.55, x=.05, vanish=(326, 380), exposure=.55, light="#bfe3d6")
+d.interior(w=3.6, depth=3.4, h=2.8, wall="#6f8a80", mat="plaster wear", floor="#5a4a3c", floor_mat="boards", dado=1, trim=PETROL, dado_mat="wear")
+window(d.back, .15, 1.2, w=1.2, h=1.2, panes=(3, 2), view="#1f4552")
+d.light(.2, 2.4, 2.2, "#bfe3d6", .8, 2.6)
+pendant(d, .1, 2.1, y=2.8, drop=.4, colour=STEEL, power=.6, beam=1)
+with d.layer("power", warm=.6):
+    board = d.back.at(-1.15, 1.55, .0032)
+    plate(board, 0, 0, 240, 280, "#56706c", "wear rust", r=8)
+    for r, c, wanted in FUSES:
+        fuse_socket(board.at(-96 + c * 48, -96 + r * 48), wanted, 34)
+with d.layer("lit", hidden=True):
+    d.back.glow(-1.15, 1.55, .7, lit("#ffd98a"), .45)
+    d.back.glow(.1, 2.6, 1.2, lit("#fff2c4"), .3)
+with d.layer("door", warm=.3):
+    door(d.back, 1.35, w=.7, h=2, colour="#56706c", style="plank")
+with d.layer("doorway", hidden=True):
+    door(d.back, 1.35, w=.7, h=2, colour="#56706c", style="plank", open=70, beyond="#3a3020")
+levers = d.model(-1.1, 2.1, turn=20)
+levers.box(0, 0, -.1, .9, .35, .4, "#3a3438", "brushed rust")
+for i, x in enumerate(spread(-.35, .35, 4)):
+    levers.rod([(x, .35, .12), (x + .05, 1.0, .08)], .025, ("#a8503f", "#e8c15a", "#3f5a7a")[i % 3])
+desk(d, .4, 2.55, w=1.1, depth=.5, colour=WALNUT)
+with d.layer("track", warm=.6):
+    tb = d.card(.4, .78, 2.5).at(0, 0, .0024)
+    tb.shape("M-130 0L-110-250H110L130 0Z", satin(WALNUT), "wood wear", shadow=6)
+    tb.rect(-100, -235, 200, 200, "#8a7a5c", "paper")
+    for r, c, a, b in TILES:
+        rail_tile(tb.at(-75 + c * 50, -210 + r * 50), a, b, 46)
+    tb.rect(-40, -30, 80, 24, "#1c1a1c", r=4)
+chair(d, 1.05, 2.0, colour="#5a3a24", turn=200)
+
+d = closeup("PowerBoard", "#3f5550", "plaster wear")
+plate(d, 320, 430, 600, 600, "#56706c", "wear rust", r=16, edge=10, shadow=18)
+d.rect(70, 180, 500, 500, "#1e2826", "wear", r=6)
+d.line([[(120 + 100 * i, 230), (120 + 100 * i, 630)] for i in range(5)] + [[(120, 230 + 100 * i), (520, 230 + 100 * i)] for i in range(5)], "#2f3c3a", 2)
+d.place("corner", 70, 180, 2, 2)
+
+with d.layer("glow", hidden=True):
+    d.glow(320, 430, 300, lit("#ffd98a"), .35)
+    for r, c, wanted in FUSES:
+        d.glow(120 + 100 * c, 230 + 100 * r, 60, lit("#ffd98a"), .6)
+
+d = closeup("TrackBoard", WALNUT, "wood wear")
+plate(d, 320, 470, 560, 560, "#8a7a5c", "paper wear", r=8, edge=10, screws=False, shadow=16)
+d.line([[(80 + 120 * i, 230), (80 + 120 * i, 710)] for i in range(5)] + [[(80, 230 + 120 * i), (560, 230 + 120 * i)] for i in range(5)], "#6a5a40", 2)
+station_sign = d.at(140, 290)
+station_sign.rect(-50, -40, 100, 80, CREAM, "wear", r=6, shadow=3).emblem("house", 0, 0, 56, "#2b1c18")
+d.rect(205, 475, 110, 110, "#4a4440", "rock", r=10)
+d.emblem("mountain", 260, 530, 80, "#2b1c18")
+d.place("corner", 80, 230, 2, 2)
+with d.part("quenby", 600, 650, 76) as p:
+    p.circle(0, 0, 34, satin(CREAM), shadow=3).emblem("lantern", 0, 0, 44, "#2b1c18")
+d.line([(560, 650), (570, 650)], "#5a4030", 16)
+for i, (r, c, a, b) in enumerate(TILES):
+    with d.part(f"block{i}", 140 + 120 * c, 290 + 120 * r, 120) as p:
+        rail_tile(p, a, b)
+dark = d.at(320, 120)
+dark.rect(-85, -85, 170, 170, "#1c1a1c", r=8)
+for x, y in cells(0, 0, 3, 3, 50):
+    dark.circle(x, y, 11, "#3a3438")
+with d.layer("lamps", hidden=True):
+    signal_board(d.at(320, 120), 150)
+
+s = Sheet("SignalCabinBoard", chapter=3)
+for wanted in range(1, 5):
+    with s.sprite(f"m3_fuse{wanted}", 80, 80) as p:
+        fuse_socket(p, wanted, 76)
+for n in (1, 2):
+    with s.sprite(f"m3_wire{n}", 100, 30) as p:
+        for y in ((0,) if n == 1 else (-7, 7)):
+            p.line([(-50, y), (50, y)], COPPER_WIRE, 5, ink=1)
