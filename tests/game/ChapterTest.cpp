@@ -2,11 +2,13 @@
 
 #include "core/save/GameDataManager.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MissionBase.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/PopMgr.h"
 #include "game/story/Window_Chat.h"
+#include "game/ui/UIRoot.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -175,6 +177,37 @@ TEST_F(ChapterTest, NoChatDropsAnotherChatsFinishAction) {
     m_Pilot.Settle();
     std::ranges::sort(order);
     EXPECT_EQ(order, "abc");
+}
+
+TEST_F(ChapterTest, ADoubleTapOnTheMapPictureRunsItsActionOnce) {
+    Play();
+    int runs = 0;
+    UIRoot::Instance().ShowMapImg("Still", Unowned([&] { ++runs; }));
+    m_Pilot.Wait(0.6f);
+    const Object& picture = UIRoot::Instance().m_MapImgAnimator->GetObject();
+    const Vec2 middle = picture.GetInChildren<Button>()->GetObject().ScreenCenter();
+    m_Pilot.Tap(middle);
+    m_Pilot.Step();
+    m_Pilot.Tap(middle);
+    m_Pilot.Wait(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(picture.ActiveSelf());
+}
+
+TEST_F(ChapterTest, ABagCloseUpThatWasDestroyedOpensAfresh) {
+    Play();
+    EnterWorkshop();
+    Give("Test_Box");
+    for (int round = 0; round < 2; ++round) {
+        m_Pilot.Select("Test_Box");
+        ASSERT_TRUE(PopMgr::Instance().OpenedBagPop) << "round " << round;
+        EXPECT_TRUE(Player::CanTap(Player::Find("inside")));
+        Object& closeUp = PopMgr::Instance().OpenedBagPop->GetObject();
+        PopMgr::Instance().CloseBagPop();
+        closeUp.Destroy();
+        m_Pilot.Settle();
+        ASSERT_TRUE(IsTouchFree());
+    }
 }
 
 TEST_F(ChapterTest, AMonkeyRaisesNoErrorAndCannotLoseTheChapter) {
