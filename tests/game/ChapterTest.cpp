@@ -70,6 +70,10 @@ TEST_F(ChapterTest, PlaysFromTheTitleThroughTheVideoIntoTheNextChapterAndBackFor
     ASSERT_EQ(Pilot::Room(), "M1_1_Hall");
 
     EnterWorkshop();
+    m_Pilot.TapAndSettle("chalk");
+    m_Pilot.Rub("Test_Chalk", "wall");
+    EXPECT_TRUE(DataMgr::IsDo("Test_Drawn"));
+    EXPECT_FALSE(Holds("Test_Chalk"));
     m_Pilot.Use("Test_Hammer", "bell");
     ASSERT_TRUE(Pilot::IsAtEndPage());
     m_Pilot.LeaveEndPage();
