@@ -148,6 +148,39 @@ TEST_F(ChapterTest, LeavingForTheTitleOrQuittingAtAnyMomentLosesNothingAndLeaves
     }
 }
 
+TEST_F(ChapterTest, LeavingForTheTitleDuringTheEndTheFilmOrTheNextOpeningLeavesTouchFree) {
+    struct Interrupted {};
+    Play();
+    MakeHammer();
+    for (int round = 1, frames = 0; DataMgr::NowChapter() == 1; ++round, frames = 0) {
+        ASSERT_LT(round, 60);
+        m_AfterFrame = [&] {
+            if (++frames > round * 25) throw Interrupted{};
+        };
+        try {
+            EnterWorkshop();
+            m_Pilot.Use("Test_Hammer", "bell");
+            m_Pilot.LeaveEndPage();
+            m_Pilot.Settle();
+        } catch (const Interrupted&) {
+        }
+        m_AfterFrame = {};
+        m_Pilot.Release();
+        // Nothing leads to the title from under a video, which covers everything; the game can only be quit there.
+        const bool isVideoShowing = !Player::FindAll("PlaceholderAd").empty();
+        round % 3 == 0 || isVideoShowing ? Boot() : GameManager::Instance().BackToStart();
+        m_Pilot.StartGame();
+        m_Pilot.Settle();
+        ASSERT_TRUE(IsTouchFree()) << "round " << round;
+        ASSERT_TRUE(PopMgr::Instance().ISInMainBg());
+        // The story's end operations leave themselves undone as the chapter ends, so that an ending cut short can
+        // be played again; this chapter's bell is a plain operation, which cannot say that.
+        if (DataMgr::NowChapter() == 1) DataMgr::SaveDo("Test_Rung", "0");
+    }
+    EXPECT_EQ(Pilot::Room(), "M2_1_Yard");
+    EXPECT_FALSE(Holds("Test_Hammer"));
+}
+
 TEST_F(ChapterTest, AFilmCanBePausedAndSkippedAndTheEndPageBackedOutOf) {
     BeginAtChapter(2);
     m_Pilot.StartGame();
