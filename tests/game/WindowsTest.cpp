@@ -1,10 +1,14 @@
 #include "core/config/ConfigRows.h"
 #include "core/save/DataMgr.h"
 #include "engine/assets/Bundle.h"
+#include "core/audio/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/flow/ChapterProgress.h"
 #include "game/flow/GameManager.h"
 #include "game/story/Window_Chat.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Window_CW.h"
 #include "support/GameTest.h"
@@ -112,6 +116,25 @@ TEST_F(WindowsTest, AFailureWhileShowingTheLogoIsLogged) {
     OpenBundles::Remove(*OpenBundles::Find(kBuiltinBundle));
     EXPECT_NO_THROW(GameManager::Instance().ShowLogo());
     EXPECT_TRUE(TakeError("the logo's template is missing"));
+}
+
+TEST_F(WindowsTest, ALateStartUpReportStartsNothingAgain) {
+    OpenTitle();
+    const UIRoot* root = &UIRoot::Instance();
+    GameManager::Instance().CheckInit();
+    m_Pilot.Wait(1);
+    EXPECT_EQ(&UIRoot::Instance(), root);
+    EXPECT_EQ(Object::SceneRoot().GetAllInChildren<UIRoot>(false).Count(), 1);
+    EXPECT_EQ(Player::FindAll("Window_Start").size(), 1u);
+}
+
+TEST_F(WindowsTest, TheTimeScaleSetsThePitchOfTheMusicAndTheSounds) {
+    OpenTitle();
+    GameManager::Instance().GameTimeScale(0.5f);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_EQ(SoundManager::Instance().m_ASBGM->Pitch(), 0.5f);
+    EXPECT_EQ(SoundManager::Instance().m_ASEffect->Pitch(), 0.5f);
+    GameManager::Instance().GameTimeScale(1);
 }
 
 }  // namespace
