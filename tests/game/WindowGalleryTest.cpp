@@ -103,7 +103,13 @@ TEST_F(WindowGallery, EveryWindowFitsItsWordsInEveryLanguage) {
         }
         Window_Transitions::OpenWindow()->ShowEndTransitions("Mission2EndTransitions", {});
         m_Pilot.Wait(4);
-        Look("transition");
+        Look("end-pages");
+        Window_Transitions::OpenWindow()->ShowStartTransitions("Mission2StartTransitions", {});
+        for (int page = 0; page < 3; ++page) {
+            m_Pilot.Wait(2);
+            m_Pilot.PressButton("Window_Transitions.Btn_Click");
+        }
+        Look("start-pages");
     }
     EXPECT_EQ(CountLines("glyph"), 0);
 }
