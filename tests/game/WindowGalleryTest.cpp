@@ -73,6 +73,11 @@ TEST_F(WindowGallery, EveryWindowFitsItsWordsInEveryLanguage) {
         m_Pilot.Tap("Pop_Rate/Star3");
         Look("rating");
         m_Pilot.Tap("Pop_Rate/Dismiss");
+        WindowManager::Instance().OpenWindow(WindowName::Window_Appraise);
+        m_Pilot.Wait(0.5f);
+        m_Pilot.Tap("Window_Appraise/Star4");
+        Look("appraisal");
+        Close(WindowName::Window_Appraise);
         WindowManager::Instance().OpenWindow(WindowName::Window_Follow);
         Look("follow");
         Close(WindowName::Window_Follow);

@@ -1,4 +1,5 @@
 #include "core/config/ConfigRows.h"
+#include "core/localization/LanguageManager.h"
 #include "core/save/DataMgr.h"
 #include "engine/assets/Bundle.h"
 #include "core/audio/SoundManager.h"
@@ -116,6 +117,36 @@ TEST_F(WindowsTest, AFailureWhileShowingTheLogoIsLogged) {
     OpenBundles::Remove(*OpenBundles::Find(kBuiltinBundle));
     EXPECT_NO_THROW(GameManager::Instance().ShowLogo());
     EXPECT_TRUE(TakeError("the logo's template is missing"));
+}
+
+TEST_F(WindowsTest, ARatingThanksWithACoinAtOnceOrAfterTheStoresPage) {
+    const struct {
+        int stars;
+        float thanksAfter;
+    } ratings[] = {{2, 0}, {4, 4}};
+    for (const auto& [stars, thanksAfter] : ratings) {
+        OpenTitle();
+        const int gold = DataMgr::Gold();
+        WindowManager::Instance().OpenWindow(WindowName::Window_Appraise);
+        m_Pilot.Wait(0.5f);
+        m_Pilot.PressButton("Window_Appraise.Btn_confirm");
+        EXPECT_TRUE(IsShown(WindowName::Window_Appraise)) << "no star chosen";
+        EXPECT_EQ(Player::Find("Window_CW/Words").Get<Text>()->GetText(), LanguageManager::GetText("663"));
+        m_Pilot.PressButton("Window_CW.Btn_CWYes");
+
+        m_Pilot.Tap(fmt::format("Window_Appraise/Star{}", stars));
+        m_Pilot.PressButton("Window_Appraise.Btn_confirm");
+        EXPECT_FALSE(IsShown(WindowName::Window_Appraise));
+        if (thanksAfter > 0) {
+            m_Pilot.Wait(thanksAfter - 0.2f);
+            EXPECT_EQ(DataMgr::Gold(), gold) << stars;
+            EXPECT_FALSE(IsShown(WindowName::Window_CW)) << stars;
+            m_Pilot.Wait(0.4f);
+        }
+        EXPECT_TRUE(IsShown(WindowName::Window_CW)) << stars;
+        EXPECT_EQ(DataMgr::Gold(), gold + 1) << stars;
+        EXPECT_TRUE(DataMgr::IsAppraise());
+    }
 }
 
 TEST_F(WindowsTest, ALateStartUpReportStartsNothingAgain) {
