@@ -2,11 +2,13 @@
 
 #include "core/save/GameDataManager.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MissionBase.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/PopMgr.h"
 #include "game/story/Window_Chat.h"
+#include "game/ui/UIRoot.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -68,6 +70,10 @@ TEST_F(ChapterTest, PlaysFromTheTitleThroughTheVideoIntoTheNextChapterAndBackFor
     ASSERT_EQ(Pilot::Room(), "M1_1_Hall");
 
     EnterWorkshop();
+    m_Pilot.TapAndSettle("chalk");
+    m_Pilot.Rub("Test_Chalk", "wall");
+    EXPECT_TRUE(DataMgr::IsDo("Test_Drawn"));
+    EXPECT_FALSE(Holds("Test_Chalk"));
     m_Pilot.Use("Test_Hammer", "bell");
     ASSERT_TRUE(Pilot::IsAtEndPage());
     m_Pilot.LeaveEndPage();
@@ -142,6 +148,39 @@ TEST_F(ChapterTest, LeavingForTheTitleOrQuittingAtAnyMomentLosesNothingAndLeaves
     }
 }
 
+TEST_F(ChapterTest, LeavingForTheTitleDuringTheEndTheFilmOrTheNextOpeningLeavesTouchFree) {
+    struct Interrupted {};
+    Play();
+    MakeHammer();
+    for (int round = 1, frames = 0; DataMgr::NowChapter() == 1; ++round, frames = 0) {
+        ASSERT_LT(round, 60);
+        m_AfterFrame = [&] {
+            if (++frames > round * 25) throw Interrupted{};
+        };
+        try {
+            EnterWorkshop();
+            m_Pilot.Use("Test_Hammer", "bell");
+            m_Pilot.LeaveEndPage();
+            m_Pilot.Settle();
+        } catch (const Interrupted&) {
+        }
+        m_AfterFrame = {};
+        m_Pilot.Release();
+        // Nothing leads to the title from under a video, which covers everything; the game can only be quit there.
+        const bool isVideoShowing = !Player::FindAll("PlaceholderAd").empty();
+        round % 3 == 0 || isVideoShowing ? Boot() : GameManager::Instance().BackToStart();
+        m_Pilot.StartGame();
+        m_Pilot.Settle();
+        ASSERT_TRUE(IsTouchFree()) << "round " << round;
+        ASSERT_TRUE(PopMgr::Instance().ISInMainBg());
+        // The story's end operations leave themselves undone as the chapter ends, so that an ending cut short can
+        // be played again; this chapter's bell is a plain operation, which cannot say that.
+        if (DataMgr::NowChapter() == 1) DataMgr::SaveDo("Test_Rung", "0");
+    }
+    EXPECT_EQ(Pilot::Room(), "M2_1_Yard");
+    EXPECT_FALSE(Holds("Test_Hammer"));
+}
+
 TEST_F(ChapterTest, AFilmCanBePausedAndSkippedAndTheEndPageBackedOutOf) {
     BeginAtChapter(2);
     m_Pilot.StartGame();
@@ -175,6 +214,37 @@ TEST_F(ChapterTest, NoChatDropsAnotherChatsFinishAction) {
     m_Pilot.Settle();
     std::ranges::sort(order);
     EXPECT_EQ(order, "abc");
+}
+
+TEST_F(ChapterTest, ADoubleTapOnTheMapPictureRunsItsActionOnce) {
+    Play();
+    int runs = 0;
+    UIRoot::Instance().ShowMapImg("Still", Unowned([&] { ++runs; }));
+    m_Pilot.Wait(0.6f);
+    const Object& picture = UIRoot::Instance().m_MapImgAnimator->GetObject();
+    const Vec2 middle = picture.GetInChildren<Button>()->GetObject().ScreenCenter();
+    m_Pilot.Tap(middle);
+    m_Pilot.Step();
+    m_Pilot.Tap(middle);
+    m_Pilot.Wait(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(picture.ActiveSelf());
+}
+
+TEST_F(ChapterTest, ABagCloseUpThatWasDestroyedOpensAfresh) {
+    Play();
+    EnterWorkshop();
+    Give("Test_Box");
+    for (int round = 0; round < 2; ++round) {
+        m_Pilot.Select("Test_Box");
+        ASSERT_TRUE(PopMgr::Instance().OpenedBagPop) << "round " << round;
+        EXPECT_TRUE(Player::CanTap(Player::Find("inside")));
+        Object& closeUp = PopMgr::Instance().OpenedBagPop->GetObject();
+        PopMgr::Instance().CloseBagPop();
+        closeUp.Destroy();
+        m_Pilot.Settle();
+        ASSERT_TRUE(IsTouchFree());
+    }
 }
 
 TEST_F(ChapterTest, AMonkeyRaisesNoErrorAndCannotLoseTheChapter) {

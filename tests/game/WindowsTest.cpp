@@ -1,10 +1,15 @@
 #include "core/config/ConfigRows.h"
+#include "core/localization/LanguageManager.h"
 #include "core/save/DataMgr.h"
 #include "engine/assets/Bundle.h"
+#include "core/audio/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/flow/ChapterProgress.h"
 #include "game/flow/GameManager.h"
 #include "game/story/Window_Chat.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Window_CW.h"
 #include "support/GameTest.h"
@@ -112,6 +117,55 @@ TEST_F(WindowsTest, AFailureWhileShowingTheLogoIsLogged) {
     OpenBundles::Remove(*OpenBundles::Find(kBuiltinBundle));
     EXPECT_NO_THROW(GameManager::Instance().ShowLogo());
     EXPECT_TRUE(TakeError("the logo's template is missing"));
+}
+
+TEST_F(WindowsTest, ARatingThanksWithACoinAtOnceOrAfterTheStoresPage) {
+    const struct {
+        int stars;
+        float thanksAfter;
+    } ratings[] = {{2, 0}, {4, 4}};
+    for (const auto& [stars, thanksAfter] : ratings) {
+        OpenTitle();
+        const int gold = DataMgr::Gold();
+        WindowManager::Instance().OpenWindow(WindowName::Window_Appraise);
+        m_Pilot.Wait(0.5f);
+        m_Pilot.PressButton("Window_Appraise.Btn_confirm");
+        EXPECT_TRUE(IsShown(WindowName::Window_Appraise)) << "no star chosen";
+        EXPECT_EQ(Player::Find("Window_CW/Words").Get<Text>()->GetText(), LanguageManager::GetText("663"));
+        m_Pilot.PressButton("Window_CW.Btn_CWYes");
+
+        m_Pilot.Tap(fmt::format("Window_Appraise/Star{}", stars));
+        m_Pilot.PressButton("Window_Appraise.Btn_confirm");
+        EXPECT_FALSE(IsShown(WindowName::Window_Appraise));
+        if (thanksAfter > 0) {
+            m_Pilot.Wait(thanksAfter - 0.2f);
+            EXPECT_EQ(DataMgr::Gold(), gold) << stars;
+            EXPECT_FALSE(IsShown(WindowName::Window_CW)) << stars;
+            m_Pilot.Wait(0.4f);
+        }
+        EXPECT_TRUE(IsShown(WindowName::Window_CW)) << stars;
+        EXPECT_EQ(DataMgr::Gold(), gold + 1) << stars;
+        EXPECT_TRUE(DataMgr::IsAppraise());
+    }
+}
+
+TEST_F(WindowsTest, ALateStartUpReportStartsNothingAgain) {
+    OpenTitle();
+    const UIRoot* root = &UIRoot::Instance();
+    GameManager::Instance().CheckInit();
+    m_Pilot.Wait(1);
+    EXPECT_EQ(&UIRoot::Instance(), root);
+    EXPECT_EQ(Object::SceneRoot().GetAllInChildren<UIRoot>(false).Count(), 1);
+    EXPECT_EQ(Player::FindAll("Window_Start").size(), 1u);
+}
+
+TEST_F(WindowsTest, TheTimeScaleSetsThePitchOfTheMusicAndTheSounds) {
+    OpenTitle();
+    GameManager::Instance().GameTimeScale(0.5f);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_EQ(SoundManager::Instance().m_ASBGM->Pitch(), 0.5f);
+    EXPECT_EQ(SoundManager::Instance().m_ASEffect->Pitch(), 0.5f);
+    GameManager::Instance().GameTimeScale(1);
 }
 
 }  // namespace
