@@ -218,7 +218,10 @@ TEST_F(LockTest, PausesBeforePayingAndTakesNoInputMeanwhile) {
         const auto& lock = Open<WheelLock>(name);
         Taps({0, 0, 2});
         m_Pilot.Tap(lock.m_Triggers[1]->GetObject().ScreenCenter());
-        m_Pilot.Wait(pause - 0.15f);
+        m_Pilot.Wait(pause / 2);
+        // Where touch stays free, a tap in the meantime turns nothing and pays nothing.
+        if (!blocksTouch) m_Pilot.Tap(lock.m_Triggers[1]->GetObject().ScreenCenter());
+        m_Pilot.Wait(pause / 2 - 0.15f);
         EXPECT_EQ(m_Payments, 0);
         EXPECT_EQ(IsTouchFree(), !blocksTouch);
         m_Pilot.Wait(0.2f);
@@ -226,6 +229,19 @@ TEST_F(LockTest, PausesBeforePayingAndTakesNoInputMeanwhile) {
         EXPECT_TRUE(lock.IsRight());
     }
     EXPECT_TRUE(DataMgr::IsDo("Test_KaiDoor"));
+}
+
+TEST_F(LockTest, ADialOfSevenStepsIsBackAtZeroAfterSevenTapsButNotQuiteHome) {
+    m_Prepare = [](LockBase& lock) { dynamic_cast<LockRotateBase&>(lock).m_MaxKey = 7; };
+    auto& lock = Open<LockRotateBase>("LockRotateBase");
+    Taps({1, 1, 1, 1, 1, 1, 1});
+    m_Pilot.Wait(0.5f);
+    EXPECT_EQ(lock.m_MyKey, (List<int>{0, 0, 0}));
+    // Seven steps of 51 degrees, the whole degrees that fit.
+    EXPECT_NEAR(DeltaAngle(0, Part(lock, "dial1").Angle()), 3, 0.01);
+    Taps({1});
+    EXPECT_EQ(lock.m_MyKey[1], 1);
+    ExpectShut();
 }
 
 TEST_F(LockTest, ResetTurnsTheDialsBack) {
