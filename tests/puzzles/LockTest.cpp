@@ -1,3 +1,4 @@
+#include "core/save/GameDataManager.h"
 #include "drive/solve/Moves.h"
 #include "engine/time/Random.h"
 #include "game/hud/Window_Main.h"
@@ -412,6 +413,40 @@ TEST_F(LockTest, QuittingNeverLosesABrick) {
         EXPECT_NE(Holds(kParts[frames]), DataMgr::IsDo(fmt::format("Test_Brick{}", frames + 1))) << frames;
     }
     m_Pilot.Solve(Show("SetWoodBrickOp"));
+}
+
+TEST_F(LockTest, TheRewardsComeInOrderAndOnlyTheDueItemsGo) {
+    m_Prepare = [](LockBase& lock) {
+        lock.m_GetItemNames = {kPrize, "Test_Part1"};
+        lock.m_DeleteItemNames = {"Test_Part2"};
+        lock.m_DeleteItemLimit = {{.m_ItemName = "Test_Part3"},
+                                  {.m_ItemName = "Test_PartX", .m_KeyCompletes = {"Test_Power"}}};
+        lock.m_PhoneChats = {"Test_Chat"};
+        lock.m_PhoneMails = {"Test_Mail"};
+        lock.m_PhoneClues = {"1_90"};
+    };
+    Play();
+    for (const char* item : {"Test_Part2", "Test_Part3", "Test_PartX"}) Give(item);
+    const LockBase& lock = Show("LockSelectBase");
+    bool savedFirst = false;
+    m_Lock->EndEvent.AddListener(Unowned([&] { savedFirst = DataMgr::IsDo(lock.m_OpreationName); }));
+    m_Pilot.Solve(*m_Lock);
+    ExpectSolved(1);
+    EXPECT_TRUE(savedFirst);
+    const auto& bag = GameDataManager::GetArcBagItems();
+    const auto prize = std::ranges::find(bag, std::string(kPrize));
+    ASSERT_NE(prize, bag.end());
+    ASSERT_NE(std::next(prize), bag.end());
+    EXPECT_EQ(*std::next(prize), "Test_Part1");
+    EXPECT_FALSE(Holds("Test_Part2"));
+    EXPECT_FALSE(Holds("Test_Part3")) << "a record without keys is always due";
+    EXPECT_TRUE(Holds("Test_PartX")) << "its key is not done";
+    EXPECT_TRUE(GameDataManager::HasMailByName("Test_Mail"));
+    EXPECT_TRUE(GameDataManager::HaveClue("1_90"));
+    ASSERT_TRUE(GameDataManager::GetArcPhoneChatsData());
+    const ContactChats& chats = *GameDataManager::GetArcPhoneChatsData();
+    const List<std::string>* theo = chats.Find("Role1003");
+    EXPECT_TRUE(theo && theo->Contains("Test_Chat"));
 }
 
 TEST_F(LockTest, AnOperationThatAQuitCutShortIsCompletedLater) {
