@@ -449,6 +449,30 @@ TEST_F(LockTest, TheRewardsComeInOrderAndOnlyTheDueItemsGo) {
     EXPECT_TRUE(theo && theo->Contains("Test_Chat"));
 }
 
+TEST_F(LockTest, ABagCloseUpClosesOnTheFrameAfterItsRewardsAndUsesUpItsItemUnlessTold) {
+    Play();
+    DataMgr::SaveDo("Test_BoxDone");
+    for (const auto& [name, keepsItem] : {std::pair{"Test_Box1", false}, {"Test_Box2", true}}) {
+        SCOPED_TRACE(name);
+        Give(name);
+        PopMgr::Instance().OpenBagPop(name);
+        m_Pilot.Wait(1);
+        const Ref<PopBase> box = PopMgr::Instance().OpenedBagPop;
+        ASSERT_TRUE(box);
+        auto& lock = dynamic_cast<LockBase&>(*box);
+        bool openAtTheEnd = false;
+        lock.EndEvent.AddListener(Unowned([&] { openAtTheEnd = PopMgr::Instance().OpenedBagPop == box; }));
+        lock.LockOpen();
+        EXPECT_TRUE(openAtTheEnd);
+        EXPECT_EQ(PopMgr::Instance().OpenedBagPop, box);
+        m_Pilot.Step();
+        EXPECT_FALSE(PopMgr::Instance().OpenedBagPop);
+        m_Pilot.Wait(2);
+        EXPECT_EQ(Holds(name), keepsItem);
+        EXPECT_TRUE(DataMgr::IsDo(name));
+    }
+}
+
 TEST_F(LockTest, AnOperationThatAQuitCutShortIsCompletedLater) {
     for (const auto& [name, key] : {std::pair{"LockTextKai", "Test_KaiDoor"},
                                     {"LockPhone", "Test_PadDoor"},
