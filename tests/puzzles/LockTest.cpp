@@ -402,6 +402,33 @@ TEST_F(LockTest, JigsawIgnoresWhatIsNoPieceAndResumes) {
     m_Pilot.Solve(*lock);
 }
 
+TEST_F(LockTest, APieceKeepsItsGripAndStaysWithinItsLimits) {
+    // Piece 2 may not leave its row.
+    m_Prepare = [](LockBase& lock) {
+        JigsawPart& part = *dynamic_cast<LockJigsawBase&>(lock).m_Parts[1];
+        part.m_Min = {-270, -200};
+        part.m_Max = {270, -200};
+    };
+    auto& lock = Open<LockJigsawBase>("LockJigsawBase");
+    for (const char* item : {"Test_Part1", "Test_Part2"}) {
+        Give(item);
+        UseOn(m_Pilot, lock, item, Part(lock, "board"));
+    }
+    const auto dragFromCorner = [&](Object& piece, Vec2 way) {
+        EXPECT_TRUE(AwaitReach(m_Pilot, lock, piece));
+        const Affine toScreen = piece.Parent()->LocalToWorld();
+        const Vec2 grip = Player::PointOn(piece) + toScreen.Direction(Vec2(20, -15));
+        m_Pilot.Drag(grip, grip + toScreen.Direction(way));
+        m_Pilot.Wait(0.5f);
+        return piece.AnchoredPosition();
+    };
+    // The second is on top.
+    EXPECT_EQ(dragFromCorner(Part(lock, "piece2"), {-150, -60}), Vec2(-150, -200));
+    EXPECT_EQ(dragFromCorner(Part(lock, "piece1"), {150, -60}), Vec2(150, -260));
+    EXPECT_EQ(dragFromCorner(Part(lock, "piece1"), {400, 0}), Vec2(270, -260));
+    ExpectShut();
+}
+
 TEST_F(LockTest, QuittingNeverLosesABrick) {
     // Each brick is used, and the game ends that many frames later.
     for (int frames = 0; frames < kParts.Count(); ++frames) {
