@@ -1,3 +1,4 @@
+#include "core/save/GameDataManager.h"
 #include "drive/solve/Moves.h"
 #include "engine/time/Random.h"
 #include "game/hud/Window_Main.h"
@@ -218,7 +219,10 @@ TEST_F(LockTest, PausesBeforePayingAndTakesNoInputMeanwhile) {
         const auto& lock = Open<WheelLock>(name);
         Taps({0, 0, 2});
         m_Pilot.Tap(lock.m_Triggers[1]->GetObject().ScreenCenter());
-        m_Pilot.Wait(pause - 0.15f);
+        m_Pilot.Wait(pause / 2);
+        // Where touch stays free, a tap in the meantime turns nothing and pays nothing.
+        if (!blocksTouch) m_Pilot.Tap(lock.m_Triggers[1]->GetObject().ScreenCenter());
+        m_Pilot.Wait(pause / 2 - 0.15f);
         EXPECT_EQ(m_Payments, 0);
         EXPECT_EQ(IsTouchFree(), !blocksTouch);
         m_Pilot.Wait(0.2f);
@@ -226,6 +230,19 @@ TEST_F(LockTest, PausesBeforePayingAndTakesNoInputMeanwhile) {
         EXPECT_TRUE(lock.IsRight());
     }
     EXPECT_TRUE(DataMgr::IsDo("Test_KaiDoor"));
+}
+
+TEST_F(LockTest, ADialOfSevenStepsIsBackAtZeroAfterSevenTapsButNotQuiteHome) {
+    m_Prepare = [](LockBase& lock) { dynamic_cast<LockRotateBase&>(lock).m_MaxKey = 7; };
+    auto& lock = Open<LockRotateBase>("LockRotateBase");
+    Taps({1, 1, 1, 1, 1, 1, 1});
+    m_Pilot.Wait(0.5f);
+    EXPECT_EQ(lock.m_MyKey, (List<int>{0, 0, 0}));
+    // Seven steps of 51 degrees, the whole degrees that fit.
+    EXPECT_NEAR(DeltaAngle(0, Part(lock, "dial1").Angle()), 3, 0.01);
+    Taps({1});
+    EXPECT_EQ(lock.m_MyKey[1], 1);
+    ExpectShut();
 }
 
 TEST_F(LockTest, ResetTurnsTheDialsBack) {
@@ -385,6 +402,33 @@ TEST_F(LockTest, JigsawIgnoresWhatIsNoPieceAndResumes) {
     m_Pilot.Solve(*lock);
 }
 
+TEST_F(LockTest, APieceKeepsItsGripAndStaysWithinItsLimits) {
+    // Piece 2 may not leave its row.
+    m_Prepare = [](LockBase& lock) {
+        JigsawPart& part = *dynamic_cast<LockJigsawBase&>(lock).m_Parts[1];
+        part.m_Min = {-270, -200};
+        part.m_Max = {270, -200};
+    };
+    auto& lock = Open<LockJigsawBase>("LockJigsawBase");
+    for (const char* item : {"Test_Part1", "Test_Part2"}) {
+        Give(item);
+        UseOn(m_Pilot, lock, item, Part(lock, "board"));
+    }
+    const auto dragFromCorner = [&](Object& piece, Vec2 way) {
+        EXPECT_TRUE(AwaitReach(m_Pilot, lock, piece));
+        const Affine toScreen = piece.Parent()->LocalToWorld();
+        const Vec2 grip = Player::PointOn(piece) + toScreen.Direction(Vec2(20, -15));
+        m_Pilot.Drag(grip, grip + toScreen.Direction(way));
+        m_Pilot.Wait(0.5f);
+        return piece.AnchoredPosition();
+    };
+    // The second is on top.
+    EXPECT_EQ(dragFromCorner(Part(lock, "piece2"), {-150, -60}), Vec2(-150, -200));
+    EXPECT_EQ(dragFromCorner(Part(lock, "piece1"), {150, -60}), Vec2(150, -260));
+    EXPECT_EQ(dragFromCorner(Part(lock, "piece1"), {400, 0}), Vec2(270, -260));
+    ExpectShut();
+}
+
 TEST_F(LockTest, QuittingNeverLosesABrick) {
     // Each brick is used, and the game ends that many frames later.
     for (int frames = 0; frames < kParts.Count(); ++frames) {
@@ -396,6 +440,64 @@ TEST_F(LockTest, QuittingNeverLosesABrick) {
         EXPECT_NE(Holds(kParts[frames]), DataMgr::IsDo(fmt::format("Test_Brick{}", frames + 1))) << frames;
     }
     m_Pilot.Solve(Show("SetWoodBrickOp"));
+}
+
+TEST_F(LockTest, TheRewardsComeInOrderAndOnlyTheDueItemsGo) {
+    m_Prepare = [](LockBase& lock) {
+        lock.m_GetItemNames = {kPrize, "Test_Part1"};
+        lock.m_DeleteItemNames = {"Test_Part2"};
+        lock.m_DeleteItemLimit = {{.m_ItemName = "Test_Part3"},
+                                  {.m_ItemName = "Test_PartX", .m_KeyCompletes = {"Test_Power"}}};
+        lock.m_PhoneChats = {"Test_Chat"};
+        lock.m_PhoneMails = {"Test_Mail"};
+        lock.m_PhoneClues = {"1_90"};
+    };
+    Play();
+    for (const char* item : {"Test_Part2", "Test_Part3", "Test_PartX"}) Give(item);
+    const LockBase& lock = Show("LockSelectBase");
+    bool savedFirst = false;
+    m_Lock->EndEvent.AddListener(Unowned([&] { savedFirst = DataMgr::IsDo(lock.m_OpreationName); }));
+    m_Pilot.Solve(*m_Lock);
+    ExpectSolved(1);
+    EXPECT_TRUE(savedFirst);
+    const auto& bag = GameDataManager::GetArcBagItems();
+    const auto prize = std::ranges::find(bag, std::string(kPrize));
+    ASSERT_NE(prize, bag.end());
+    ASSERT_NE(std::next(prize), bag.end());
+    EXPECT_EQ(*std::next(prize), "Test_Part1");
+    EXPECT_FALSE(Holds("Test_Part2"));
+    EXPECT_FALSE(Holds("Test_Part3")) << "a record without keys is always due";
+    EXPECT_TRUE(Holds("Test_PartX")) << "its key is not done";
+    EXPECT_TRUE(GameDataManager::HasMailByName("Test_Mail"));
+    EXPECT_TRUE(GameDataManager::HaveClue("1_90"));
+    ASSERT_TRUE(GameDataManager::GetArcPhoneChatsData());
+    const ContactChats& chats = *GameDataManager::GetArcPhoneChatsData();
+    const List<std::string>* theo = chats.Find("Role1003");
+    EXPECT_TRUE(theo && theo->Contains("Test_Chat"));
+}
+
+TEST_F(LockTest, ABagCloseUpClosesOnTheFrameAfterItsRewardsAndUsesUpItsItemUnlessTold) {
+    Play();
+    DataMgr::SaveDo("Test_BoxDone");
+    for (const auto& [name, keepsItem] : {std::pair{"Test_Box1", false}, {"Test_Box2", true}}) {
+        SCOPED_TRACE(name);
+        Give(name);
+        PopMgr::Instance().OpenBagPop(name);
+        m_Pilot.Wait(1);
+        const Ref<PopBase> box = PopMgr::Instance().OpenedBagPop;
+        ASSERT_TRUE(box);
+        auto& lock = dynamic_cast<LockBase&>(*box);
+        bool openAtTheEnd = false;
+        lock.EndEvent.AddListener(Unowned([&] { openAtTheEnd = PopMgr::Instance().OpenedBagPop == box; }));
+        lock.LockOpen();
+        EXPECT_TRUE(openAtTheEnd);
+        EXPECT_EQ(PopMgr::Instance().OpenedBagPop, box);
+        m_Pilot.Step();
+        EXPECT_FALSE(PopMgr::Instance().OpenedBagPop);
+        m_Pilot.Wait(2);
+        EXPECT_EQ(Holds(name), keepsItem);
+        EXPECT_TRUE(DataMgr::IsDo(name));
+    }
 }
 
 TEST_F(LockTest, AnOperationThatAQuitCutShortIsCompletedLater) {

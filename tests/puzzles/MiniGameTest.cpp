@@ -314,6 +314,18 @@ TEST_F(MiniGameTest, RingsThatLineUpAtAnotherAngleOpen) {
     ExpectSolved(1);
 }
 
+TEST_F(MiniGameTest, AWheelOfThreeCharactersShowsTheFirstAgainOnTheThirdTap) {
+    const auto& wheels = Open<LockMixPassword>("LockMixPassword");
+    std::string shown;
+    for (int tap = 0; tap < 4; ++tap) {
+        Taps({0});
+        m_Pilot.Wait(0.5f);
+        shown += wheels.m_Texts[0]->GetText();
+    }
+    EXPECT_EQ(shown, "RSQR");
+    ExpectShut();
+}
+
 TEST_F(MiniGameTest, SolvedLooksShowTheAnswer) {
     for (const char* name : {"LockMixPassword", "CameraGame"}) m_Pilot.Solve(Open(name));
 
