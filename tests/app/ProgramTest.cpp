@@ -1,5 +1,7 @@
 // The programs themselves, as a user starts them.
 
+#include <chrono>
+
 #include "app/Options.h"
 #include "engine/io/Files.h"
 #include "support/Process.h"
@@ -57,6 +59,23 @@ TEST_F(ProgramTest, TheSameSeedAndScriptGiveTheSamePicture) {
         ASSERT_EQ(result.status, 0) << result.output;
     }
     EXPECT_TRUE(Files::Read(m_Folder / "one.png").value() == Files::Read(m_Folder / "two.png").value());
+}
+
+// Start-up included, on the shipped chapters, while the monkey opens close-ups and sets off what it finds. The waits
+// alone are 1200 s of game time.
+TEST_F(ProgramTest, WithoutDrawingTheDriverRunsAHundredTimesFasterThanTheGame) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers slow everything down";
+#endif
+    constexpr float kGameSeconds = 10 * 120;
+    std::string script = "start\n";
+    for (int i = 0; i < 10; ++i) script += "monkey 50\nwait 120\n";
+    const auto begin = std::chrono::steady_clock::now();
+    const CommandResult result = Drive(script, "--seed 4");
+    const std::chrono::duration<float> real = std::chrono::steady_clock::now() - begin;
+    ASSERT_EQ(result.status, 0) << result.output;
+    RecordProperty("speed", fmt::format("{:.0f}", kGameSeconds / real.count()));
+    EXPECT_LT(real.count() * 100, kGameSeconds) << "game time over real time is " << kGameSeconds / real.count();
 }
 
 }  // namespace
