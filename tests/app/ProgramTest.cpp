@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "engine/io/Files.h"
+#include "engine/render/Bitmap.h"
 #include "support/Process.h"
 #include "support/WorldTest.h"
 
@@ -50,6 +51,30 @@ TEST_F(ProgramTest, BadSettingsAndMissingContentAreNamed) {
 
 TEST_F(ProgramTest, TheDriverFailsOnWhatCannotBeTappedAndSaysWhere) {
     ExpectOneSentence(Drive("start\ntap toWorkshop\ntap toWorkshop\n", m_TestContent), "script:3: tap toWorkshop");
+}
+
+// On the small test chapter: the hall's way to the workshop, the cloth taken there, and the dust rubbed off with it.
+TEST_F(ProgramTest, EachLineOfAScriptDoesWhatItSays) {
+    const std::string script =
+        "gallery shots\nstart\ntree\n"
+        "tap 596 892\ndo wait 1\ndo tap cloth\n"
+        "tap 75 1076\nwait 0.5\ndrag 50 310 230 440\ndrag 230 310 50 440\ndrag 50 376 230 376\ndo wait 1\n"
+        "tree\nshot end.png\ntype words\n";
+    const CommandResult result = Drive(script, m_TestContent);
+    EXPECT_EQ(result.status, 1);
+    const std::size_t second = result.output.find("M1_2_Workshop/toHall");
+    ASSERT_NE(second, std::string::npos) << result.output;
+    const std::string before = result.output.substr(0, second), after = result.output.substr(second);
+    EXPECT_NE(before.find("Mission1/M1_1_Hall/toWorkshop 552 848 88 88\n"), std::string::npos) << before;
+    for (const char* gone : {"/cloth ", "/dust "}) EXPECT_EQ(after.find(gone), std::string::npos) << after;
+    EXPECT_NE(after.find("/bell 400 316 128 128\n"), std::string::npos) << after;
+    EXPECT_NE(after.find("Bag/Six/Slots/BagSlot/Slot"), std::string::npos) << "the handle that was under the dust";
+    EXPECT_NE(result.output.find("script:15: type words: Cannot type: no input field has the focus."),
+              std::string::npos)
+        << result.output;
+    for (const char* picture : {"shots/001-M1_1_Hall.png", "shots/002-M1_2_Workshop.png", "end.png"}) {
+        EXPECT_EQ(Bitmap::Decode(Files::Read(m_Folder / picture).value_or("")).height, 1136) << picture;
+    }
 }
 
 TEST_F(ProgramTest, TheSameSeedAndScriptGiveTheSamePicture) {
