@@ -1,7 +1,11 @@
+#include <cstdlib>
+
 #include "engine/render/DrawList.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Text.h"
+#include "host/desktop/DesktopWindow.h"
 #include "support/WorldTest.h"
 
 namespace Quenby {
@@ -41,22 +45,25 @@ TEST(RichTextTest, CutsKeepMarkupBalanced) {
     for (int count = 0; count < std::ssize(cuts); ++count) EXPECT_EQ(RichText::Cut(text, count), cuts[count]);
 }
 
+struct Paragraph {
+    const char* language;
+    const char* text;
+    bool keepsWords;
+};
+constexpr Paragraph kParagraphs[] = {
+    {"zh-Hans", "她说：“走廊尽头的门，昨天还锁着……”可是今天，钥匙（红色的）不见了！✓", false},
+    {"zh-Hant", "她說：「走廊盡頭的門，昨天還鎖著……」可是今天，鑰匙（紅色的）不見了！", false},
+    {"ja", "彼女は言った。「廊下のドアは、ずっと閉まっていたのに……」ちょっと待って！", false},
+    {"ko", "그녀가 말했다. 복도 끝의 문은 어제까지 잠겨 있었는데, 오늘은 열쇠가 사라졌다!", true},
+    {"en", "She said, “The door at the end wasn’t open yesterday.” Where is the key?", true},
+    {"de", "Sie sagte: „Die Tür am Ende war gestern zu.“ Wo ist bloß der Schlüssel?", true},
+    {"fr", "Elle a dit : « La porte du fond était fermée hier. » Où est la clé, ma sœur ?", true},
+    {"ru", "Она сказала: «Дверь в конце ещё вчера была заперта». Где же ключ?", true}};
+
 TEST_F(TextTest, EveryLanguageWrapsByItsRulesWithNoMissingGlyph) {
-    const struct {
-        const char* language;
-        const char* text;
-        bool keepsWords;
-    } paragraphs[] = {{"zh-Hans", "她说：“走廊尽头的门，昨天还锁着……”可是今天，钥匙（红色的）不见了！✓", false},
-                      {"zh-Hant", "她說：「走廊盡頭的門，昨天還鎖著……」可是今天，鑰匙（紅色的）不見了！", false},
-                      {"ja", "彼女は言った。「廊下のドアは、ずっと閉まっていたのに……」ちょっと待って！", false},
-                      {"ko", "그녀가 말했다. 복도 끝의 문은 어제까지 잠겨 있었는데, 오늘은 열쇠가 사라졌다!", true},
-                      {"en", "She said, “The door at the end wasn’t open yesterday.” Where is the key?", true},
-                      {"de", "Sie sagte: „Die Tür am Ende war gestern zu.“ Wo ist bloß der Schlüssel?", true},
-                      {"fr", "Elle a dit : « La porte du fond était fermée hier. » Où est la clé, ma sœur ?", true},
-                      {"ru", "Она сказала: «Дверь в конце ещё вчера была заперта». Где же ключ?", true}};
     constexpr std::u32string_view kNeverFirst = U"，。、！：）」”っょ?!:.,»", kNeverLast = U"（「„«";
 
-    for (const auto& [language, text, keepsWords] : paragraphs) {
+    for (const auto& [language, text, keepsWords] : kParagraphs) {
         Font::SetLanguage(language);
         for (float width = 180; width < 400; width += 7) {
             SCOPED_TRACE(fmt::format("{} at {}", language, width));
@@ -118,6 +125,53 @@ TEST_F(TextTest, GlyphsLandOnTheWindowsPixelsAndOutlastAFullAtlas) {
         TextLayout(Utf8::Encode({&code, 1}), {.size = 250}).Draw(list, kWorldRect, {});
     }
     EXPECT_EQ(list.Points().size(), kGlyphs * 6u);
+}
+
+// Each paragraph is drawn in a band of its own, in its own language, and the bands are put together in one picture:
+// set QUENBY_TEST_SHOTS to a folder to keep it as languages.png and look at it.
+TEST_F(TextTest, EveryLanguagesParagraphIsDrawnLineByLineInsideItsBox) {
+    constexpr float kWidth = 400, kBand = kScreenSize.y / std::size(kParagraphs);
+    DesktopWindow window("Test", DesktopWindow::Mode::Offscreen);
+    const Bitmap empty = window.Screenshot();
+    Bitmap together(empty.width, empty.height);
+
+    for (int band = 0; band < std::ssize(kParagraphs); ++band) {
+        Font::SetLanguage(kParagraphs[band].language);
+        SCOPED_TRACE(kParagraphs[band].language);
+        Object& box = Object::Create("Paragraph");
+        box.SetSize({kWidth, kBand - 8});
+        box.SetAnchoredPosition({0, kWorldRect.max.y - (band + 0.5f) * kBand});
+        Text& text = box.Add<Text>();
+        text.SetFontSize(24);
+        text.SetText(kParagraphs[band].text);
+        ASSERT_FALSE(text.Overflows());
+        Step();
+
+        const Bitmap drawn = window.Screenshot();
+        // A bitmap has its bottom row first.
+        const int bottom = (std::ssize(kParagraphs) - 1 - band) * kBand, top = bottom + kBand;
+        const int left = (drawn.width - kWidth) / 2, right = left + kWidth;
+        int inked = 0, lines = 0;
+        bool inLine = false;
+        for (int y = top - 1; y >= bottom; --y) {
+            bool rowInked = false;
+            for (int x = 0; x < drawn.width; ++x) {
+                together.At(x, y) = drawn.At(x, y);
+                const Pixel a = drawn.At(x, y), b = empty.At(x, y);
+                if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+                ++inked;
+                rowInked = true;
+                EXPECT_TRUE(x >= left - 1 && x <= right) << "ink at " << x << ", " << y;
+            }
+            lines += rowInked && !inLine;
+            inLine = rowInked;
+        }
+        EXPECT_GT(inked, 1000);
+        EXPECT_EQ(lines, text.Lines().LineCount()) << "every line is drawn, and apart from the next";
+        box.DestroyNow();
+    }
+    EXPECT_EQ(CountLines("glyph"), 0);
+    if (const char* folder = std::getenv("QUENBY_TEST_SHOTS")) together.SavePng(std::string(folder) + "/languages.png");
 }
 
 }  // namespace
