@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+#include <fmt/ranges.h>
+
+#include "chapters/m4/hill/Graveyard.h"
+#include "chapters/m4/hill/PiecePuzzles.h"
+#include "chapters/m4/hill/rules/Sides.h"
+#include "chapters/m4/hill/rules/SlidingBlocks.h"
+#include "core/save/DataMgr.h"
+#include "engine/base/Math.h"
+#include "game/hud/Window_Main.h"
+#include "support/GameTest.h"
+#include "support/WorldTest.h"
+
+namespace Quenby {
+namespace {
+
+/// Every board that slides lead to from the goal, by a search of them all.
+std::set<List<int>> ReachableFrom(const List<int>& goal, int columns) {
+    std::set<List<int>> seen{goal};
+    std::deque<List<int>> todo{goal};
+    while (!todo.empty()) {
+        const List<int> board = todo.front();
+        todo.pop_front();
+        const int gap = board.IndexOf(kNoBlock);
+        for (int side = 0; side < kSides; ++side) {
+            const int from = CellBeside(gap, side, columns, board.Count());
+            if (from == kNoCell) continue;
+            List<int> next = board;
+            std::swap(next[gap], next[from]);
+            if (seen.insert(next).second) todo.push_back(next);
+        }
+    }
+    return seen;
+}
+
+class M4SlidingBlocksTest : public WorldTest {};
+
+TEST_F(M4SlidingBlocksTest, TheRuleOfSolvableBoardsAgreesWithASearchOfThemAll) {
+    // The box's own layout keeps its gap in the first column of the last row; these boards do the same.
+    const struct {
+        int columns;
+        List<int> goal;
+    } boards[] = {{3, {0, 1, 2, 3, 4, 5, kNoBlock, 7, 8}}, {2, {0, 1, 2, 3, kNoBlock, 5}}, {3, {0, kNoBlock, 2, 3, 4, 5}}};
+    for (const auto& [columns, goal] : boards) {
+        const std::set<List<int>> reachable = ReachableFrom(goal, columns);
+        List<int> board = goal;
+        std::ranges::sort(board);
+        int solvable = 0, boards = 0;
+        do {
+            ++boards;
+            const bool canSlide = CanSlideTo(board, goal, columns);
+            solvable += canSlide;
+            ASSERT_EQ(canSlide, reachable.contains(board)) << fmt::format("{}", fmt::join(board, " "));
+        } while (std::ranges::next_permutation(board).found);
+        EXPECT_EQ(solvable * 2, boards);
+    }
+}
+
+TEST_F(M4SlidingBlocksTest, TheBoxIsDealtOnlyBoardsThatCanBeSolvedAndNeverTheAnswer) {
+    const List<int> goal{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kNoBlock, 13, 14, 15};
+    std::map<int, int> gaps;
+    for (int deal = 0; deal < 400; ++deal) {
+        const List<int> board = DealSlidingBlocks(goal, 4);
+        ASSERT_NE(board, goal);
+        ASSERT_TRUE(CanSlideTo(board, goal, 4)) << fmt::format("{}", fmt::join(board, " "));
+        List<int> sorted = board;
+        std::ranges::sort(sorted);
+        ASSERT_EQ(sorted, (List<int>{kNoBlock, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}));
+        ++gaps[board.IndexOf(kNoBlock)];
+    }
+    // Still random: the gap is not always dealt to the same few cells.
+    EXPECT_GT(gaps.size(), 10u);
+}
+
+/// Pieces of the hill, placed in the test chapter.
+class M4HillTest : public GameTest {
+protected:
+    M4HillTest() {
+        BeginAtChapter(4);
+        Play();
+    }
+
+    static Window_Main& Hud() { return *Window_Main::GetWindow(); }
+};
+
+constexpr const char* kChest = R"y(
+Chest:
+  size: [240, 200]
+  Image: {color: 7a6a58}
+  M4SarcophagusOp:
+    OperationName: T4_Chest
+    SelectItem: {ItemName: T4_Key, NoSelectItemTextID: T4_Place, FailedTopTextId: T4_Place}
+    GetItemNames: T4_Scrap
+    BeforeAnimCall: {CallBackEvent: Lid.SetActive(false)}
+  Lid: {size: [240, 60], Image: {color: 5a4a38}}
+)y";
+
+TEST_F(M4HillTest, TheStoneChestOpensOnceAndThenTapsDoNothing) {
+    Give("T4_Key");
+    Give("T4_Coin");
+    Place(kChest);
+    m_Pilot.Settle();
+    Object& lid = Player::Find("Chest/Lid");
+
+    m_Pilot.Tap("Chest");
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("T4_Chest")) << "it needs the key";
+    m_Pilot.Use("T4_Coin", "Chest");
+    EXPECT_FALSE(DataMgr::IsDo("T4_Chest")) << "the coin is not the key";
+
+    m_Pilot.Use("T4_Key", "Chest");
+    EXPECT_TRUE(DataMgr::IsDo("T4_Chest"));
+    EXPECT_FALSE(lid.ActiveSelf());
+    EXPECT_TRUE(Hud().HasItem("T4_Scrap"));
+
+    Hud().DeleteItem("T4_Scrap");
+    m_Pilot.Settle();
+    lid.SetActive(true);
+    m_Pilot.Use("T4_Key", "Chest");
+    m_Pilot.Tap("Chest");
+    m_Pilot.Settle();
+    EXPECT_FALSE(Hud().HasItem("T4_Scrap")) << "the reward came again";
+    EXPECT_TRUE(lid.ActiveSelf()) << "its event ran again";
+    EXPECT_TRUE(IsTouchFree());
+}
+
+constexpr const char* kFlower = R"y(
+Flower:
+  size: [420, 420]
+  Image: {color: 4a4038}
+  M4057Bag: {OperationName: T4_Flower, TriggerTrans: "petal{0..3}", KeyAngle: [45, 135, 225, 315], Mistake: 6, PetalInterval: 30}
+  petal{0..3}:
+    each: {start: [0, 100, 200, 280]}
+    size: [70, 190]
+    pivot: bottom
+    angle: $start
+    Image: {color: d9a441}
+    M4057Drag: {4057: Flower, Index: $i, OnRelease: Flower.CheckVictory}
+)y";
+
+/// Drags a petal round the flower's centre, a few degrees a frame, counter-clockwise for a positive sweep.
+void TurnPetal(Pilot& pilot, int petal, float degrees) {
+    Object& handle = Player::Find(fmt::format("Flower/petal{}", petal));
+    const Vec2 centre = Player::Find("Flower").ScreenCenter();
+    const Vec2 grip = Player::PointOn(handle);
+    const Vec2 arm = grip - centre;
+    std::vector<Vec2> way{grip, grip + Normalized(arm) * 15.f};
+    const int steps = static_cast<int>(std::abs(degrees) / 2) + 1;
+    for (int step = 1; step <= steps; ++step) {
+        const float angle = (AngleOf(arm) + degrees * step / steps) * kDegToRad;
+        way.push_back(centre + glm::length(arm) * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    pilot.DragAlong(way);
+    pilot.Settle();
+}
+
+List<float> PetalAngles() {
+    List<float> angles;
+    for (int petal = 0; petal < 4; ++petal) {
+        angles.push_back(NormalizeAngle(Player::Find(fmt::format("Flower/petal{}", petal)).Angle()));
+    }
+    return angles;
+}
+
+TEST_F(M4HillTest, ThePetalsAreMeasuredRoundTheCircleAndKeepTheirPlacesAcrossARestart) {
+    M4057Bag& flower = *Place(kFlower).Get<M4057Bag>();
+    m_Pilot.Settle();
+    flower.m_TriggerTrans[0]->SetAngle(42);
+    EXPECT_TRUE(flower.CheckPetal(0));
+    flower.m_KeyAngle[0] = 2;
+    flower.m_TriggerTrans[0]->SetAngle(357);
+    EXPECT_TRUE(flower.CheckPetal(0)) << "5 degrees short of the mark, across the zero";
+    flower.m_TriggerTrans[0]->SetAngle(-3);
+    EXPECT_TRUE(flower.CheckPetal(0));
+    flower.m_TriggerTrans[0]->SetAngle(12);
+    EXPECT_FALSE(flower.CheckPetal(0));
+    flower.m_KeyAngle[0] = 45;
+    flower.m_TriggerTrans[0]->SetAngle(0);
+
+    TurnPetal(m_Pilot, 1, 25);
+    TurnPetal(m_Pilot, 2, 80);  // it stops short of petal 3
+    const List<float> moved = PetalAngles();
+    EXPECT_NEAR(moved[1], 125, 3);
+    EXPECT_NEAR(moved[2], 250, 0.5f);
+    EXPECT_EQ(DataMgr::GetString("T4_Flower"), "0");
+
+    Play();
+    Place(kFlower);
+    m_Pilot.Settle();
+    const List<float> restored = PetalAngles();
+    for (int petal = 0; petal < 4; ++petal) EXPECT_NEAR(restored[petal], moved[petal], 0.01f) << petal;
+
+    // A damaged save that would put petal 1 past petal 2 is not believed.
+    DataMgr::SaveFloat("T4_Flower_1", 300);
+    Play();
+    Place(kFlower);
+    m_Pilot.Settle();
+    EXPECT_EQ(PetalAngles(), (List<float>{0, 100, 200, 280}));
+}
+
+constexpr const char* kGlobes = R"y(
+Globes:
+  size: [520, 300]
+  Check:
+    size: [0, 0]
+    OperationCheck3: {OperationName: T4_Moons, PreOpStr: T4_Globes}
+  M4TempleBall:
+    OpName: T4_Globes
+    CompleteOp: Check
+    Key: [1, 2]
+    MaxKey: 3
+    Imgs: "ball{0..1}"
+    Imgs2: "echo{0..1}"
+    Sprs: [T4_key, T4_coin, T4_paper]
+  ball{0..1}: {size: [120, 120], pos: ["$(i * 200 - 100)", 60], Image: T4_key, Button: Globes.Btn_Click($i)}
+  echo{0..1}: {size: [60, 60], pos: ["$(i * 200 - 100)", -90], Image: T4_paper}
+)y";
+
+TEST_F(M4HillTest, TheGlobesLookAfterARestartAsTheyDidInPlayAndSkipDamagedSaves) {
+    const auto pictures = [](const char* row) {
+        Strings names;
+        for (int ball = 0; ball < 2; ++ball) {
+            names.push_back(Player::Find(fmt::format("Globes/{}{}", row, ball)).Get<Image>()->GetSprite()->Name());
+        }
+        return names;
+    };
+    Place(kGlobes);
+    m_Pilot.Settle();
+    m_Pilot.Tap("Globes/ball0");
+    m_Pilot.Tap("Globes/ball1");
+    m_Pilot.Settle();
+    EXPECT_EQ(pictures("ball"), (Strings{"T4_coin", "T4_coin"}));
+    EXPECT_FALSE(DataMgr::IsDo("T4_Moons"));
+
+    Play();
+    Place(kGlobes);
+    m_Pilot.Settle();
+    EXPECT_EQ(pictures("ball"), (Strings{"T4_coin", "T4_coin"}));
+    EXPECT_EQ(pictures("echo"), (Strings{"T4_coin", "T4_coin"}));
+    m_Pilot.Tap("Globes/ball1");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("T4_Moons")) << "the restored ball counts on from where it was";
+
+    DataMgr::SaveInt("T4_Globes_0", 7);
+    DataMgr::SaveInt("T4_Globes_1", -2);
+    Play();
+    Place(kGlobes);
+    m_Pilot.Settle();
+    EXPECT_EQ(pictures("ball"), (Strings{"T4_key", "T4_key"}));
+}
+
+}  // namespace
+}  // namespace Quenby
