@@ -1,0 +1,98 @@
+"""What the pictures of the village share: the mist before dawn, drowned silt, and bleached wood."""
+
+import math
+
+from kit import *
+
+SILT = "#6f6656"
+MUD = "#4e4a40"
+BLEACHED = "#b9b29c"
+PEARL = "#d9dccb"
+LANTERN = "#f2a65a"
+INDIGO = "#3f5680"
+SLATE = "#23282b"
+WEED = "#5d6a48"
+PENCIL = "#3b3a36"
+
+
+def dawn(name, hill=True, **options):
+    """An outdoor room of the drained village: a pale sky, the hill in mist, and a cold light from the east."""
+    d = Room(name, chapter=4, **options)
+    d.light(5, 10, 6, "#cfd6d0", .42, 20)
+    sky(d, ("#2a3238", "#4a5658", "#8a938a", "#d0d3c0"), clouds=3, stars=6)
+    if hill:
+        hills(d, 190, 3, .35)
+    return d
+
+
+def silt(d, far=40, colour=SILT):
+    """The lake bed: mud that has dried and cracked, with puddles left in the hollows."""
+    ground(d, colour, "mud", far=far)
+    for _ in range(26):
+        x, z = d.rng.uniform(-7, 7), d.rng.uniform(2, 16)
+        d.floor.line(crack(d.rng, x, z, d.rng.uniform(.6, 1.6)), darker(colour, .55), .02, .7)
+
+
+def crack(rng, x, z, length):
+    """A zigzag of dried mud, in metres of the floor."""
+    points, heading = [(x, z)], rng.uniform(0, math.tau)
+    for _ in range(5):
+        heading += rng.uniform(-.9, .9)
+        x, z = x + math.cos(heading) * length / 5, z + math.sin(heading) * length / 5
+        points.append((x, z))
+    return points
+
+
+def tideline(face, w, v, colour=BLEACHED):
+    """Ten years of water leave a pale band and a dark stain below it, on a wall in metres."""
+    face.rect(-w / 2, 0, w, v, darker(colour, .7), opacity=.35)
+    face.rect(-w / 2, v - .04, w, .08, lighter(colour, .3), opacity=.5)
+
+
+def weed(face, x, y, w=.6, n=7):
+    """Dried water weed hanging from a ledge, in metres of a wall (y up)."""
+    for i in range(n):
+        u = x - w / 2 + i * w / max(n - 1, 1)
+        drop = .15 + (i * 37 % 11) / 30
+        face.line([(u, y), (u + .03, y - drop / 2), (u - .01, y - drop)], WEED, .018, .8)
+
+
+def mist(d, z=9, h=2.4, opacity=.5):
+    fog(d, z, h, opacity, PEARL)
+
+# The plan of Quenby: room number, emblem and centre on a sheet of 560 x 760, the village below and the hill above.
+PLACES = ((1, "arrow", 250, 700), (2, "drop", 250, 560), (3, "house", 455, 655), (20, "tree", 500, 555),
+          (8, "bell", 120, 480), (9, "fish", 380, 470), (10, "moth", 120, 610), (11, "wheat", 250, 440),
+          (4, "eye", 260, 250), (5, "cross", 95, 310), (6, "gear", 430, 320), (7, "mountain", 360, 130),
+          (22, "wave", 165, 120))
+WAYS = ((1, 2), (1, 3), (3, 20), (2, 8), (2, 9), (2, 10), (2, 11), (1, 4), (1, 5), (1, 6), (1, 7), (7, 22))
+HILL = (4, 5, 6, 7, 22)
+
+
+def plan_base(sheet):
+    """The plan without its markers, on a pen of 560 x 760."""
+    at = {number: (x, y) for number, _, x, y in PLACES}
+    sheet.blob("M0 760V560Q60 520 40 430T120 370 300 380 470 360 560 400V760Z", "#b9b49a", "paper", ink=.4, opacity=.7)
+    sheet.blob("M30 360Q20 200 120 80T330 40 520 120 540 380Q420 340 300 380T30 360Z", "#a3a88e", "paper", ink=.4,
+               opacity=.7)
+    for x, y in ((60, 200), (210, 60), (480, 210), (520, 300), (300, 330)):
+        sheet.emblem("tree", x, y, 30, "#6d7a5c")
+    sheet.line("M40 760Q120 740 200 718", PENCIL, 3, .5)
+    sheet.line([[(x - 2, y - 9), (x + 2, y + 9)] for x, y in
+                (lerp((40, 760), (200, 718), t) for t in spread(0, 1, 9))], PENCIL, 2, .5)
+    for a, b in WAYS:
+        (ax, ay), (bx, by) = at[a], at[b]
+        if a == 1 and b in HILL:
+            # The hill paths leave the gateway and climb round the square.
+            bend = ax + (bx - ax) * .2 + (140 if bx >= 300 else -180)
+            sheet.line(f"M{ax} {ay}Q{bend} {ay - 160} {bx} {by}", "#e6dcc0", 14, ink=.6)
+        else:
+            sheet.line([at[a], at[b]], "#e6dcc0", 16, ink=.6)
+    for _, _, x, y in PLACES:
+        sheet.circle(x, y, 38, "#ddd6bc", ink=.4).digits("?", x, y, 28, "#a49c84")
+
+
+def plan_marker(sheet, number, mark, x, y):
+    fill = "#9fb0a8" if number in HILL else "#e0b47c" if number in (1, 3, 20) else "#d6c08c"
+    sheet.circle(x, y, 42, fill, "paper", ink=2)
+    sheet.emblem(mark, x, y - 4, 42, PENCIL)

@@ -1,0 +1,93 @@
+"""Room 1: the end of the rails, the gateway into Quenby and the empty map board; and the board's close-up."""
+
+from _village import *
+
+MARKS = {4: "eye", 5: "cross", 6: "gear", 7: "mountain"}
+
+
+def hill_buildings(d):
+    """What the mist hides: the temple roof, the mill and the cliff with its lantern."""
+    house(d, -1.5, 40, w=6, h=3, swept=True, rise=2.6, timber="#84483a", windows=(3, 1), lit_share=0, y=8)
+    house(d, 10, 36, w=4, h=3.4, depth=3, turn=-30, colour=BLEACHED, roof="#5d625f", windows=(1, 1), lit_share=0, y=4)
+    millwheel(d, 8, 35, r=1.4, turn=-30, y=4)
+    boulder(d, -13, 44, w=7, h=14, colour="#6f7468", y=2)
+    d.card(-12.5, 17, 43).glow(0, 0, 1.2, LANTERN, .6)
+
+
+def board_face(p, w, h):
+    """The map board: a frame of four empty quarters under a little roof, on a pen in metres (y up)."""
+    p.rect(-w / 2, 0, w, h, "#3b3227", "planks")
+    p.rect(-w / 2 + .06, .06, w - .12, h - .12, "#cfc6a8", "paper", opacity=.85)
+    for i in range(2):
+        for j in range(2):
+            p.rect(-w / 2 + .1 + i * (w - .2) / 2, .1 + j * (h - .2) / 2, (w - .2) / 2 - .03, (h - .2) / 2 - .03,
+                   "#b5ab8c", opacity=.6)
+
+
+d = dawn("M4VillageGate", vanish=(330, 390), sight=20, exposure=.92)
+hill_buildings(d)
+silt(d)
+trail(d, [(.3, 1.5), (.2, 5), (-.2, 9), (0, 14)], 2.4, MUD, "mud")
+trail(d, [(1.2, 4.5), (3, 7), (5.2, 12)], 1.2, MUD, "mud")
+house(d, 6.4, 17, w=3.6, h=2.4, depth=3, turn=-35, timber=WALNUT, roof="#8a7a52", roof_mat="thatch", windows=(1, 1),
+      lit_share=1)
+d.card(7, 5.2, 17.6).glow(0, 0, .9, PEARL, .35, ry=1.6)
+for x, z in ((-5, 16), (-2.8, 19), (2.8, 18)):
+    h = house(d, x, z, w=3.5, h=2.6, depth=3, turn=d.rng.uniform(-15, 15), colour=BLEACHED, roof="#5d625f",
+              windows=(1, 1), lit_share=0)
+    tideline(h.front, 3.5, 2)
+rails(d, -3.4, near=5.2, far=24)
+buffer = d.model(-3.4, 5.1)
+buffer.box(0, 0, 0, 1.9, .55, .25, "#6b5a44", "wood")
+buffer.box(0, .55, 0, 1.9, .12, .3, RUST, "rust")
+with d.layer("tramLit", warm=.3):
+    tram(d, -3.4, 14.5, length=8, on=True, number="7")
+with d.layer("tramDark", hidden=True):
+    tram(d, -3.4, 14.5, length=8, on=False, number="7")
+with d.layer("gateway", warm=.4, hit=(270, 240, 150, 230)):
+    g = gateway(d, .1, 9.5, w=2.8, h=3.1, roof="#5d625f")
+    g.front.emblem("circle", 0, .2, .3, darker(BLEACHED, .6))
+with d.layer("mist"):
+    for x, y, r in ((40, 300, 200), (200, 250, 220), (360, 280, 230), (560, 250, 220), (300, 170, 260), (620, 330, 150)):
+        d.glow(x, y, r, PEARL, .95, ry=r * .55)
+with d.layer("hill", hidden=True):
+    hill_buildings(d)
+for number, x, z in ((4, -1.1, 7.4), (5, -1.9, 6.9), (6, 1.2, 7.6), (7, 2.0, 7.2)):
+    with d.layer(f"to{number}", hidden=True, warm=.7):
+        signpost(d, x, z, h=1.5, mark=MARKS[number], colour=PAPER, turn=(x > 0) * 12 - (x < 0) * 12)
+with d.layer("hut", warm=.3, hit=(480, 300, 130, 110)):
+    d.card(6.6, 3.4, 16.4).glow(0, 0, .8, LANTERN, .5)
+with d.layer("board", warm=.8):
+    m = d.model(1.35, 3.9, turn=-28)
+    for x in (-.5, .5):
+        m.box(x, 0, 0, .08, 1.25, .08, "#5a4a38", "wood")
+    b = m.box(0, .4, .07, 1.2, .78, .05, "#5a4a38", "wood")
+    board_face(b.front, 1.1, .72)
+thread(d, "M330 860Q350 760 330 680T338 560Q334 520 334 470", 3)
+litter(d, -.4, 2.6, n=14, r=1.4, colour="#8a806a", leaves=True)
+tuft(d, 2.8, 2.8, h=.6, colour="#8a8a62")
+tuft(d, -3, 2.3, h=.5, colour="#8a8a62")
+
+
+# The map board close up: four empty quarters, and the pieces that fill them.
+d = Closeup("M4MapBoard", chapter=4, colour="#4e4a40", mat="planks")
+panel(d, 320, 440, 580, 700, "#5a4a38", "wood wear", border=30, corners=IRON)
+recess(d, 320, 440, 500, 620, "#2c2620", 6)
+d.rect(78, 138, 484, 604, "#cfc6a8", "paper", opacity=.9)
+for i in range(4):
+    x, y = 202 + i % 2 * 236, 290 + i // 2 * 300
+    d.rect(x - 112, y - 142, 224, 284, "#b8ad8c", "paper", opacity=.7)
+    d.line([[(x - 112, y - 142), (x + 112, y - 142), (x + 112, y + 142), (x - 112, y + 142), (x - 112, y - 142)]],
+           "#7a705a", 2, .6)
+    d.digits(str(i + 1), x, y, 60, "#8a8068")
+# Each piece is a quarter of the plan, as it was cut up.
+for i in range(4):
+    cx, cy = 202 + i % 2 * 236, 290 + i // 2 * 300
+    with d.part(f"piece{i}", cx, cy, 244, 304, hidden=True) as p:
+        with p.clip([(-112, -142), (112, -142), (112, 142), (-112, 142)]):
+            sheet = p.at(-112 - i % 2 * 224, -142 - i // 2 * 284, 448 / 560)
+            sheet.rect(0, 0, 560, 760, "#ddd4b4", "paper")
+            plan_base(sheet)
+            for number, mark, x, y in PLACES:
+                plan_marker(sheet, number, mark, x, y)
+        p.line([[(-112, -142), (112, -142), (112, 142), (-112, 142), (-112, -142)]], "#5a5040", 3, .7)
