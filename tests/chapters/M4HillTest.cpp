@@ -5,7 +5,10 @@
 
 #include <fmt/ranges.h>
 
+#include "ChapterTest.h"
+#include "drive/Headless.h"
 #include "chapters/m4/hill/Graveyard.h"
+#include "chapters/m4/hill/M4EleBoxLock.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
 #include "chapters/m4/hill/rules/Sides.h"
 #include "chapters/m4/hill/rules/SlidingBlocks.h"
@@ -251,6 +254,42 @@ TEST_F(M4HillTest, TheGlobesLookAfterARestartAsTheyDidInPlayAndSkipDamagedSaves)
     Place(kGlobes);
     m_Pilot.Settle();
     EXPECT_EQ(pictures("ball"), (Strings{"T4_key", "T4_key"}));
+}
+
+/// The hill's rooms as they ship.
+class M4HillRoomsTest : public ChapterTest {
+protected:
+    M4HillRoomsTest() : ChapterTest(4) {}
+
+    void Shot(const char* name) {
+        if (const char* folder = std::getenv("QUENBY_SHOTS")) SaveScreenshot(fmt::format("{}/{}.png", folder, name));
+    }
+};
+
+TEST_F(M4HillRoomsTest, TheMillsSwitchesWaitForTheWeedAndThenUnboltTheDoor) {
+    BeginIn("M4_6_MillDoor", {"M4_1_MapDone"});
+    Shot("mill_door");
+    EXPECT_TRUE(Player::FindAll("doorOpen").empty());
+    Taps({"box"});
+    Shot("mill_switches");
+    M4EleBoxLock& lock = *Player::Find("Switches").Get<M4EleBoxLock>();
+    m_Pilot.Tap("ivy");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_6_Ivy"));
+    Shot("mill_switches_clear");
+    m_Pilot.Tap(lock.m_BtnList[4]->GetObject());
+    m_Pilot.Settle();
+    EXPECT_EQ(lock.m_Map[4], 1);
+    m_Pilot.Solve(lock);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_6_Switches"));
+    m_Pilot.ReturnToRoom();
+    Shot("mill_door_open");
+    EXPECT_TRUE(Player::FindAll("weed").empty()) << "the weed is gone from the wall too";
+    EXPECT_FALSE(Player::FindAll("doorOpen").empty());
+
+    Play();
+    EXPECT_FALSE(Player::FindAll("doorOpen").empty()) << "it stays open across a restart";
 }
 
 }  // namespace
