@@ -9,6 +9,9 @@
 #include "drive/Headless.h"
 #include "chapters/m4/hill/Graveyard.h"
 #include "chapters/m4/hill/M4EleBoxLock.h"
+#include "chapters/m4/hill/M4MillBoxLock.h"
+#include "chapters/m4/hill/M4MillCir.h"
+#include "chapters/m4/hill/M4MillOvenLock.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
 #include "chapters/m4/hill/rules/Sides.h"
 #include "chapters/m4/hill/rules/SlidingBlocks.h"
@@ -283,6 +286,7 @@ TEST_F(M4HillRoomsTest, TheMillsSwitchesWaitForTheWeedAndThenUnboltTheDoor) {
     m_Pilot.Solve(lock);
     m_Pilot.Settle();
     EXPECT_TRUE(DataMgr::IsDo("M4_6_Switches"));
+    Shot("mill_switches_solved");
     m_Pilot.ReturnToRoom();
     Shot("mill_door_open");
     EXPECT_TRUE(Player::FindAll("weed").empty()) << "the weed is gone from the wall too";
@@ -290,6 +294,44 @@ TEST_F(M4HillRoomsTest, TheMillsSwitchesWaitForTheWeedAndThenUnboltTheDoor) {
 
     Play();
     EXPECT_FALSE(Player::FindAll("doorOpen").empty()) << "it stays open across a restart";
+}
+
+TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesThatLightTheOven) {
+    BeginIn("M4_12_Mill", {"M4_1_MapDone", "M4_6_Switches"});
+    Shot("mill");
+    Taps({"wheel"});
+    Shot("mill_wheel");
+    m_Pilot.Solve(*Player::Find("Wheel").Get<M4MillCir>());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_12_Wheel"));
+    m_Pilot.ReturnToRoom();
+    Shot("mill_ladder");
+    Taps({"ladder"});
+    EXPECT_EQ(Pilot::Room(), "M4_12_Mill1");
+    Shot("loft");
+    Taps({"chest"});
+    Shot("loft_chest");
+    m_Pilot.Solve(*Player::Find("Chest").Get<M4MillBoxLock>());
+    m_Pilot.Settle();
+    Shot("loft_chest_open");
+    Taps({"matches", "spade"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches"));
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Spade"));
+    m_Pilot.ReturnToRoom();
+    Taps({"hatch"});
+    EXPECT_EQ(Pilot::Room(), "M4_12_Mill");
+
+    Taps({"oven"});
+    Shot("mill_oven");
+    m_Pilot.Use("M4_Matches", "mouth");
+    EXPECT_FALSE(DataMgr::IsDo("M4_12_Fire")) << "not before the flues are joined";
+    m_Pilot.Solve(*Player::Find("Oven").Get<M4MillOvenLock>());
+    m_Pilot.Settle();
+    Shot("mill_oven_solved");
+    m_Pilot.Use("M4_Matches", "mouth");
+    EXPECT_TRUE(DataMgr::IsDo("M4_12_Fire"));
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches")) << "the matches are kept";
+    Shot("mill_oven_fire");
 }
 
 }  // namespace
