@@ -96,3 +96,52 @@ def plan_marker(sheet, number, mark, x, y):
     fill = "#9fb0a8" if number in HILL else "#e0b47c" if number in (1, 3, 20) else "#d6c08c"
     sheet.circle(x, y, 42, fill, "paper", ink=2)
     sheet.emblem(mark, x, y - 4, 42, PENCIL)
+
+
+# Room 3's door: three dials of the six signs. Dial i at value 0 shows sign DIAL_START[i]; each tap turns it one on.
+DIAL_START = (1, 3, 5)
+
+
+def sign_dial(p, r, start, colour=BLEACHED):
+    """A wooden dial with the six signs counter-clockwise, so that each turn brings the next one to the top."""
+    p.circle(0, 0, r, satin(darker(colour, .15)), "wood wear", shadow=8, ink=1.6)
+    p.circle(0, 0, r * .82, None, ink=1)
+    for k in range(6):
+        sign = SIGNS[(start + k) % 6]
+        angle = math.radians(-90 - 60 * k)
+        x, y = math.cos(angle) * r * .6, math.sin(angle) * r * .6
+        p.emblem(sign, x, y, r * .4, darker(colour, .45), turn=-60 * k, carved=True)
+    p.circle(0, 0, r * .2, metal(IRON), shadow=3)
+
+
+def gran_bust(p, mood="calm"):
+    """Gran as the cast draws her: indigo headscarf, a spindle in her hand."""
+    head = bust(p.at(0, 16, .92), "bun", "#b9b6b4", clothes="#55504f", collar="robe", old=True, accent=PAPER,
+                headscarf="#39467e", mood=mood)
+    spindle = head.at(-84, 176, turn=14)
+    spindle.wire("M0-70V54", OAK, 6).ellipse(0, 4, 15, 32, satin(THREAD)).ellipse(0, 36, 25, 6, satin(WALNUT))
+    spindle.line([[(-13, y), (13, y - 7)] for y in range(-12, 28, 6)], darker(THREAD), 1)
+    return head
+
+
+# The well lid's stones: each sign's steps from the well, x right and y up.
+WELL_STONES = (("fish", (-2, 1)), ("moth", (1, 2)), ("wheat", (2, -2)))
+
+
+def steps(x, y):
+    """Arrow turns for the steps from the well: right, left, up, down."""
+    return [90] * max(x, 0) + [-90] * max(-x, 0) + [0] * max(y, 0) + [180] * max(-y, 0)
+
+
+def rubbing(p, w=460, h=600):
+    """Grandad's charcoal rubbing: the well in the middle, and the way to each sign as arrows."""
+    p.rect(-w / 2, -h / 2, w, h, "#e4dcc4", "paper", shadow=10)
+    p.glow(0, 0, w * .6, "#3a3632", .18)
+    p.circle(0, -h / 2 + 110, 58, None, ink=3).emblem("drop", 0, -h / 2 + 110, 64, "#2f2c28")
+    for row, (sign, (x, y)) in enumerate(WELL_STONES):
+        cy = -h / 2 + 250 + row * 120
+        p.emblem(sign, -w / 2 + 70, cy, 66, "#2f2c28")
+        turns = steps(x, y)
+        for k, turn in enumerate(turns):
+            p.emblem("arrow", -w / 2 + 160 + k * 74, cy, 52, "#3a3632", turn=turn)
+    p.line([[(-w / 2 + 20, -h / 2 + 190), (w / 2 - 20, -h / 2 + 190)]], "#3a3632", 2, .5)

@@ -1,4 +1,4 @@
-"""The village's items: icons for the bag, and their large pictures."""
+"""The village's items: icons for the bag, their large pictures, and the pictures of the village's clues."""
 
 from _village import *
 
@@ -16,3 +16,46 @@ for number, quarter in QUARTER.items():
             for place in PLACES:
                 plan_marker(sheet, *place)
         p.line([outline + outline[:1]], "#5a5040", 2, .7)
+
+with s.item("M4_Rubbing", turn=-6) as p:
+    rubbing(p.at(0, 0, .16))
+with s.sprite("M4_RubbingBig", 520, 680) as p:
+    rubbing(p, 480, 640)
+
+with s.item("M4_Spindle", turn=30) as p:
+    p.wire("M0-48V46", OAK, 7).ellipse(0, 0, 16, 30, satin(THREAD)).ellipse(0, 34, 26, 7, satin(WALNUT))
+    p.line([[(-14, y), (14, y - 7)] for y in range(-16, 26, 6)], darker(THREAD), 1.2)
+    p.line("M10 -30L18 -36M-6 40L-12 46", INK, 2)
+
+with s.item("M4_Batter") as p:
+    vessel_pen = p.at(0, 8)
+    vessel_pen.ellipse(0, 0, 46, 30, satin("#c9b48a"), shadow=4).ellipse(0, -10, 40, 14, "#e9d39a")
+    vessel_pen.blob("M-22-14Q0-30 24-14Q6-6-22-14Z", "#f2e2b0")
+
+with s.item("M4_Dough") as p:
+    p.ellipse(0, 6, 44, 30, satin("#ecdcb0"), shadow=4, ink=1.6)
+    p.line("M-20-4Q0 4 20-4M-14 12Q0 18 14 12", darker("#ecdcb0", .7), 2)
+
+with s.item("M4_Egg") as p:
+    p.ellipse(0, 0, 30, 40, ball("#f2e6cc"), ink=1.6, shadow=4)
+
+with s.item("M4_Flour") as p:
+    p.blob("M-34 46L-40-10Q-30-40-10-44H14Q32-40 38-10L34 46Z", satin("#e9e2cf"), "cloth", ink=1.6, shadow=4)
+    p.wire("M-20-36Q0-24 20-36", "#8a6a4c", 4)
+    p.emblem("wheat", 0, 12, 40, "#b89a5c")
+
+# The clue cards.
+with s.sprite("M4_ClueHook", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, "#b5a688", "plaster")
+    p.glow(0, 40, 150, "#2a2420", .35)
+    p.wire("M-10-90V-30Q-10 0 20 0Q44 0 44-24", IRON, 12)
+    p.circle(-10, -96, 14, metal(IRON))
+    with p.faded(.3):
+        p.shape("M-40 20H60L70 120H-50Z", "#2a2420", ink=0)
+with s.sprite("M4_ClueThread", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, "#3a3430", "cloth")
+    spindle = p.at(-90, 0, 1.6, 20)
+    spindle.wire("M0-48V46", OAK, 7).ellipse(0, 0, 16, 30, satin(THREAD)).ellipse(0, 34, 26, 7, satin(WALNUT))
+    for k in range(10):
+        p.line(f"M{40 + k * 12} -120Q{60 + k * 10} 0 {30 + k * 14} 130", "#eeeae0", 3, .9)
+    p.line("M172 -120Q180 0 168 130", "#c9c6ba", 3, .6)

@@ -1,0 +1,88 @@
+"""Room 3: Gran's hut from outside, lit; its dial door, the woodshed and the hanging sign. With their close-ups."""
+
+from _village import *
+
+
+def hut_front(d, door_open):
+    hut = house(d, -.6, 8.2, w=5.2, h=2.7, depth=3.4, timber=WALNUT, roof="#8a7a52", roof_mat="thatch", rise=2,
+                windows=(0, 1), lit_share=1)
+    tideline(hut.front, 5.2, 1.5)
+    weed(hut.front, -1.6, 2.6, .9)
+    weed(hut.front, 1.7, 2.6, .7)
+    window(hut.front, -1.55, .95, w=.9, h=.8, panes=(2, 2), view=LANTERN, sun=.6)
+    return hut
+
+
+d = dawn("M4HutDoor", hill=False, vanish=(300, 380), sight=16, exposure=.85)
+hills(d, 120, 2, .3)
+d.light(-.4, 1.6, 4.2, LANTERN, 1.4, 2.6)
+silt(d)
+for x, z in ((-.1, 2.3), (.1, 3.1), (-.15, 3.9)):
+    d.floor.ellipse(x, z, .24, .12, lit("#a09a88"), "stone", shadow=.02)
+hut = hut_front(d, False)
+chimney = d.model(1.1, 8.9)
+chimney.box(0, 3.6, 0, .45, 1.1, .45, "#8a7a6a", "brick")
+for i, (x, y, r) in enumerate(((395, 90, 26), (385, 60, 34), (400, 24, 44))):
+    d.glow(x, y, r, PEARL, .35 - i * .06)
+with d.layer("door", warm=.8):
+    door(hut.front, .25, w=1, h=2, style="plank", colour="#7a6248")
+    p = hut.front.at(.25, 1.35, .0016)
+    for i, x in enumerate((-150, 0, 150)):
+        sign_dial(p.at(x, 0), 62, DIAL_START[i])
+with d.layer("doorOpen", hidden=True):
+    door(hut.front, .25, w=1, h=2, style="plank", colour="#7a6248", open=70, beyond="#6a4424")
+    hut.front.at(.25, 1, .002).glow(0, 0, 260, LANTERN, .6)
+with d.layer("sign", warm=.9):
+    bracket = hut.front
+    bracket.wire([(-.75, 2.35), (-1.45, 2.35)], IRON, .035)
+    for u in (-.85, -1.35):
+        bracket.line([(u, 2.35), (u, 2.15)], IRON, .012)
+    bracket.rect(-1.45, 1.7, .7, .45, satin("#a58a62"), "wood wear", shadow=.02)
+    bracket.at(-1.1, 1.925, .0035).emblem("house", 0, 0, 70, "#5a4a38", carved=True)
+with d.layer("woodshed", warm=.3):
+    m = d.model(3.2, 6.6, turn=-28)
+    shed = m.box(0, 0, 0, 2.2, 2.1, 1.6, "#6a5a48", "planks")
+    m.box(0, 2.1, -.1, 2.4, .12, 1.9, "#5d625f", "rooftiles")
+    door(shed.front, -.2, w=.9, h=1.75, style=None, beyond="#1a1612")
+    logs(d, 2.75, 5.3, w=1, rows=3, depth=.4, turn=-62)
+vessel(d, -1.7, 3.6, kind="bucket", colour=STEEL)
+thread(d, "M300 860Q320 780 296 700T300 640", 3)
+drips(d, 300, 650, 40, 5)
+tuft(d, -2.6, 2.6, .6, "#8a8a62")
+
+
+# The door up close: three dials, a notch above each.
+d = Closeup("M4HutLock", chapter=4, colour="#7a6248", mat="planks")
+d.glow(520, 120, 420, LANTERN, .25)
+for x in (90, 550):
+    d.rect(x - 22, 0, 44, 860, satin("#5a4634"), "wood wear")
+plate(d, 320, 430, 600, 290, IRON, "rust wear", r=16, shadow=14)
+for i, x in enumerate((135, 320, 505)):
+    recess(d, x, 440, 182, 182, "#2a2420", r=91)
+    d.shape(f"M{x - 16} 306H{x + 16}L{x} 334Z", metal(BRASS), shadow=3)
+for i, p in d.grid("dial", 320, 440, 3, 1, 180, gap=5):
+    sign_dial(p, 84, DIAL_START[i])
+d.rect(240, 640, 160, 40, metal(IRON), r=8, shadow=6)
+keyhole(d, 320, 740, 70, IRON)
+drips(d, 200, 820, 60, 6)
+
+
+# The hanging sign, both faces. Lina's moth is carved on the back, between the moon and Ren's lantern.
+d = Closeup("M4HutSign", chapter=4, colour="#4e4a40", mat="planks")
+d.glow(500, 100, 420, LANTERN, .3)
+d.wire([(90, 120), (550, 120)], IRON, 14)
+for x in (200, 440):
+    chain(d, f"M{x} 126V250", 10, IRON)
+with d.part("front", 320, 430, 520, 380) as p:
+    p.rect(-240, -170, 480, 340, satin("#a58a62"), "wood wear", r=14, shadow=14, ink=2)
+    p.emblem("house", 0, -20, 170, "#5a4a38", carved=True)
+    p.scribble(-120, 90, 240, 40, 1, "#5a4a38")
+with d.part("back", 320, 430, 520, 380, hidden=True) as p:
+    p.rect(-240, -170, 480, 340, satin("#9a8058"), "wood wear", r=14, shadow=14, ink=2)
+    for k, sign in enumerate(("moon", "moth", "lantern")):
+        p.circle(-150 + k * 150, 0, 62, lit("#b69c74"), ink=1.2)
+        p.emblem(sign, -150 + k * 150, 0, 86, "#3f3428", carved=True)
+    p.line([[(-210, 110), (210, 110)]], "#5a4a38", 3, .5)
+    p.digits("1", -150, 128, 26, "#5a4a38")
+    p.digits("2", 0, 128, 26, "#5a4a38")
+    p.digits("3", 150, 128, 26, "#5a4a38")
