@@ -12,6 +12,8 @@
 #include "chapters/m4/hill/M4MillBoxLock.h"
 #include "chapters/m4/hill/M4MillCir.h"
 #include "chapters/m4/hill/M4MillOvenLock.h"
+#include "chapters/m4/hill/M4RockLantern.h"
+#include "chapters/m4/hill/SequenceLocks.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
 #include "chapters/m4/hill/rules/Sides.h"
 #include "chapters/m4/hill/rules/SlidingBlocks.h"
@@ -332,6 +334,92 @@ TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesT
     EXPECT_TRUE(DataMgr::IsDo("M4_12_Fire"));
     EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches")) << "the matches are kept";
     Shot("mill_oven_fire");
+}
+
+/// Where a ball stands on the lantern's plate, in the plate's own upright frame.
+Vec2 OnThePlate(const M4RockLantern& lantern, int ball) {
+    const Object& plate = *lantern.m_BgTrans;
+    const float turn = -plate.WorldAngle() * kDegToRad;
+    const Vec2 offset = lantern.m_Balls[ball]->GetObject().Position() - plate.Position();
+    return {offset.x * std::cos(turn) - offset.y * std::sin(turn), offset.x * std::sin(turn) + offset.y * std::cos(turn)};
+}
+
+TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutToTheVillage) {
+    BeginIn("M4_7_Cliff", {"M4_1_MapDone", "M4_5_Chest"}, {"M4_Matches", "M4_SignalCard"});
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_First") && DataMgr::IsDo("M4_7_Seen"));
+    Shot("cliff");
+    Taps({"lanternTap"});
+    Shot("cliff_lantern");
+    M4RockLantern& lantern = *Player::Find("Lantern").Get<M4RockLantern>();
+
+    // However fast the plate is spun, both balls stay inside its rim.
+    const Vec2 centre = Player::Find("Lantern/grip").ScreenCenter();
+    const float before = lantern.m_BgTrans->Angle();
+    for (const float sweep : {3600.f, -3600.f}) {
+        std::vector<Vec2> way;
+        for (int step = 0; step <= 90; ++step) {
+            const float angle = sweep * step / 90 * kDegToRad;
+            way.push_back(centre + 180.f * Vec2(std::cos(angle), std::sin(angle)));
+        }
+        m_Pilot.DragAlong(way);
+        for (int frame = 0; frame < 240; ++frame) {
+            m_Pilot.Step();
+            for (int ball = 0; ball < 2; ++ball) {
+                if (!lantern.m_Balls[ball]->GetObject().ActiveSelf()) continue;
+                const Vec2 at = OnThePlate(lantern, ball);
+                ASSERT_LT(std::max(std::abs(at.x), std::abs(at.y)), 200.f) << "ball " << ball << " at frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(std::abs(DeltaAngle(before, lantern.m_BgTrans->Angle())) + 1, 1.f) << "the plate did turn";
+    m_Pilot.Solve(lantern);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Lantern"));
+    Shot("cliff_lantern_solved");
+    m_Pilot.ReturnToRoom();
+
+    m_Pilot.Use("M4_Matches", "light");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Lit") && DataMgr::IsDo("M4_7_Path"));
+    Shot("cliff_lit");
+    Taps({"stair"});
+    m_Pilot.Wait(3);
+    m_Pilot.Settle();
+    EXPECT_EQ(Pilot::Room(), "M4_7_Cliff1");
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Top"));
+    Shot("cliff_top");
+    Taps({"chestShut"});
+    Shot("cliff_signal");
+    M4018Lock& signal = *Player::Find("Signal").Get<M4018Lock>();
+    m_Pilot.Solve(signal);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Signal"));
+    EXPECT_FALSE(Window_Main::GetWindow()->HasItem("M4_SignalCard")) << "the card is used up";
+    Shot("cliff_signal_solved");
+    Taps({"prize"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_StoneLantern"));
+    m_Pilot.ReturnToRoom();
+    Taps({"Back"});
+    EXPECT_EQ(Pilot::Room(), "M4_7_Cliff");
+
+    Taps({"wallShut"});
+    Shot("cliff_wall");
+    m_Pilot.Solve(*Player::Find("Wall").Get<M4BrickWall>());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Wall"));
+    m_Pilot.ReturnToRoom();
+    Shot("cliff_open");
+    Taps({"caveOpen"});
+    EXPECT_EQ(Pilot::Room(), "M4_22_Cave");
+    Shot("cave");
+    Taps({"pool"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_StoneMoth"));
+    Taps({"Return"});
+    m_Pilot.Wait(2);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_22_Return"));
+    EXPECT_EQ(Pilot::Room(), "M4_1_VillageEnt");
 }
 
 }  // namespace

@@ -90,9 +90,3 @@ with d.layer("matches", hidden=True, warm=.6):
     items.matches(d.fit(230, 420, 150, turn=-12))
 with d.layer("spade", hidden=True, warm=.6):
     items.shovel(d.fit(420, 470, 230, turn=25))
-
-s = Sheet("HillItems", chapter=4)
-with s.item("M4_Matches", turn=-20) as p:
-    items.matches(p, "#5a7a8a")
-with s.item("M4_Spade", turn=-35) as p:
-    items.shovel(p, OAK)
