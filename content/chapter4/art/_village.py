@@ -145,3 +145,45 @@ def rubbing(p, w=460, h=600):
         for k, turn in enumerate(turns):
             p.emblem("arrow", -w / 2 + 160 + k * 74, cy, 52, "#3a3632", turn=turn)
     p.line([[(-w / 2 + 20, -h / 2 + 190), (w / 2 - 20, -h / 2 + 190)]], "#3a3632", 2, .5)
+
+
+# The teacher's piano: seven keys, A to G, each painted with a colour and a shape by the children.
+PIANO_MARKS = (("circle", "#c8503c"), ("triangle", "#e08a3a"), ("square", "#e2c04a"), ("diamond", "#6f9a5a"),
+               ("star", "#4f7ab0"), ("hexagon", "#8a64a0"), ("heart", "#d97a9a"))
+# Gran's counting song, E A B C B A, as the keys play it.
+SONG = (4, 0, 1, 2, 1, 0)
+
+
+def drowned_room(d, w=4.2, depth=4.4, h=2.6, wall="#a8a690", floor="#6a6050"):
+    """A house interior after ten years under water: a tide line, weed, and silt on the boards."""
+    d.interior(w=w, depth=depth, h=h, wall=wall, mat="plaster", floor=floor, floor_mat="boards", dado=0, beams=2,
+               ceiling="#4e4a40", ceiling_mat="planks")
+    tideline(d.back, w, 2.1, wall)
+    for u in spread(-w / 2 + .4, w / 2 - .4, 5):
+        weed(d.back, u, h - .05, .4, 5)
+    d.floor.rect(-w / 2, depth - 2.2, w, 2.2, SILT, "mud", opacity=.45)
+
+
+# The twins' ceiling: four coloured stars on a 3 x 3 grid of beams, cells counted row by row; and the marbles.
+MARBLES = (("circle", "#c8503c"), ("square", "#e2c04a"), ("triangle", "#4f7ab0"), ("diamond", "#6f9a5a"))
+STAR_CELLS = (1, 3, 5, 8)
+
+
+def even_bow(p, x, y, size=80, colour=THREAD):
+    """A tidy bow with two loops of a size: the way everybody else ties one."""
+    q = p.at(x, y, size / 100)
+    for strand in ("M0 0Q-8 24-22 44", "M0 0Q8 24 22 44", "M0 0C-26-44-72-28-54-4C-44 8-18 6 0 0",
+                   "M0 0C26-44 72-28 54-4C44 8 18 6 0 0"):
+        thread(q, strand, 5, colour)
+    q.ellipse(0, 0, 6, 7, ball(colour), ink=.6)
+
+
+def practice_board(p, w=360, h=240):
+    """The twins' practice board: bows tied under Ren's lantern, and under Lina's moth."""
+    p.rect(-w / 2, -h / 2, w, h, satin("#b69c74"), "wood wear", r=10, ink=1.8, shadow=8)
+    p.line([[(0, -h / 2 + 14), (0, h / 2 - 14)]], "#7a6248", 3, .6)
+    p.emblem("lantern", -w / 4, -h / 2 + 44, 50, "#4a3a2c", carved=True)
+    p.emblem("moth", w / 4, -h / 2 + 44, 50, "#4a3a2c", carved=True)
+    for k in range(3):
+        even_bow(p, -w / 4 + (k - 1) * 52, 30 + (k % 2) * 40, 46)
+        bow(p, w / 4 + (k - 1) * 52, 30 + (k % 2) * 40, 46)

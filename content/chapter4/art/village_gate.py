@@ -14,14 +14,15 @@ def hill_buildings(d):
     d.card(-12.5, 17, 43).glow(0, 0, 1.2, LANTERN, .6)
 
 
-def board_face(p, w, h):
-    """The map board: a frame of four empty quarters under a little roof, on a pen in metres (y up)."""
-    p.rect(-w / 2, 0, w, h, "#3b3227", "planks")
-    p.rect(-w / 2 + .06, .06, w - .12, h - .12, "#cfc6a8", "paper", opacity=.85)
+def board_face(p, w, h, y):
+    """The map board: a frame of four empty quarters, on a pen in metres (y up) from its foot at height y."""
+    p.rect(-w / 2, y, w, h, "#3b3227", "planks")
+    p.rect(-w / 2 + .05, y + .05, w - .1, h - .1, "#cfc6a8", "paper", opacity=.85)
     for i in range(2):
         for j in range(2):
-            p.rect(-w / 2 + .1 + i * (w - .2) / 2, .1 + j * (h - .2) / 2, (w - .2) / 2 - .03, (h - .2) / 2 - .03,
-                   "#b5ab8c", opacity=.6)
+            p.rect(-w / 2 + .08 + i * (w - .16) / 2, y + .08 + j * (h - .16) / 2, (w - .16) / 2 - .02,
+                   (h - .16) / 2 - .02, "#9a9078", opacity=.7)
+            p.digits(str(1 + i + (1 - j) * 2), -w / 4 + i * w / 2, y + h / 4 + j * h / 2, .1, "#6a604c")
 
 
 d = dawn("M4VillageGate", vanish=(330, 390), sight=20, exposure=.92)
@@ -62,7 +63,7 @@ with d.layer("board", warm=.8):
     for x in (-.5, .5):
         m.box(x, 0, 0, .08, 1.25, .08, "#5a4a38", "wood")
     b = m.box(0, .4, .07, 1.2, .78, .05, "#5a4a38", "wood")
-    board_face(b.front, 1.1, .72)
+    board_face(b.front, 1.14, .74, .42)
 thread(d, "M330 860Q350 760 330 680T338 560Q334 520 334 470", 3)
 litter(d, -.4, 2.6, n=14, r=1.4, colour="#8a806a", leaves=True)
 tuft(d, 2.8, 2.8, h=.6, colour="#8a8a62")

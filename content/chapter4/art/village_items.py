@@ -44,6 +44,37 @@ with s.item("M4_Flour") as p:
     p.wire("M-20-36Q0-24 20-36", "#8a6a4c", 4)
     p.emblem("wheat", 0, 12, 40, "#b89a5c")
 
+with s.item("M4_Wheel", turn=-10) as p:
+    p.circle(0, 0, 38, satin(OAK), "wood", ink=1.8, shadow=4).circle(0, 0, 26, None, ink=1.2).circle(0, 0, 9, metal(IRON))
+    p.line([[(0, -26), (0, 26)], [(-26, 0), (26, 0)]], darker(OAK, .6), 4)
+with s.item("M4_Marbles") as p:
+    p.blob("M-30 44Q-44 0-22-26H22Q44 0 30 44Z", satin("#8a6a4c"), "cloth", ink=1.6, shadow=4)
+    p.wire("M-20-24Q0-12 20-24", THREAD, 3).emblem("moth", 0, 14, 30, "#e8d8b0")
+    for x, y, c in ((-26, -36, RED), (-8, -44, YELLOW), (12, -40, BLUE), (28, -30, GREEN)):
+        p.circle(x, y, 10, ball(c), ink=1)
+
+with s.item("M4_Ball") as p:
+    p.circle(0, 0, 34, ball(OAK), "wood", ink=1.8, shadow=4)
+with s.item("M4_ToyLamp", turn=-8) as p:
+    p.wire("M-16-26C-20-60 20-60 16-26", BRASS, 4)
+    p.rect(-24, -28, 48, 52, grad("#fff3c8", "#f5b04e"), r=6, ink=1.6)
+    p.rect(-28, 24, 56, 14, metal(BRASS), r=4).wire("M28 30H44M44 22V38", BRASS, 4)
+
+def log_card(p, scale=1):
+    q = p.at(0, 0, scale)
+    q.rect(-120, -150, 240, 300, PAPER, "paper", shadow=6, ink=1.4)
+    for i in range(9):
+        x, y = -70 + i % 3 * 70, -110 + i // 3 * 70
+        q.rect(x - 30, y - 30, 60, 60, "#e2c04a" if i in (1, 3, 4, 5, 7) else "#d8d0bc", ink=1)
+    q.circle(-20, 110, 22, satin(OAK), ink=1.2).rect(-20, 88, 80, 44, satin(OAK), ink=1.2)
+    q.circle(-20, 110, 14, None, ink=.8)
+
+
+with s.item("M4_LogCard", turn=6) as p:
+    log_card(p, .32)
+with s.sprite("M4_LogCardBig", 300, 360) as p:
+    log_card(p, 1.1)
+
 # The clue cards.
 with s.sprite("M4_ClueHook", 400, 300) as p:
     p.rect(-200, -150, 400, 300, "#b5a688", "plaster")
@@ -59,3 +90,6 @@ with s.sprite("M4_ClueThread", 400, 300) as p:
     for k in range(10):
         p.line(f"M{40 + k * 12} -120Q{60 + k * 10} 0 {30 + k * 14} 130", "#eeeae0", 3, .9)
     p.line("M172 -120Q180 0 168 130", "#c9c6ba", 3, .6)
+with s.sprite("M4_ClueBoard", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, "#4a3a2c", "wood")
+    practice_board(p.at(0, 0, 1.05))

@@ -1,0 +1,58 @@
+"""Room 8: the bell house, the teacher's, with a warped piano and a slate; and the two up close."""
+
+from _village import *
+
+d = Room("M4BellHouse", chapter=4, eye=1.5, vanish=(320, 400), exposure=.8, ambient="#6a7470", light="#dfe4d6")
+drowned_room(d)
+window(d.left, 3.4, 1.2, w=1, h=1, panes=(2, 2), view="#aab2a8", sun=.9)
+with d.layer("piano", warm=.6):
+    piano(d.back, .7, 0, colour="#6a4a34")
+with d.layer("slate", warm=.7):
+    m = d.model(-1.2, 3.2, turn=18)
+    easel(m, colour="#2e3432")
+    face = d.card(-1.2, 1.25, 3.05)
+    face.rect(-.38, -.3, .76, .58, "#2e3432", "wear", ink=.02)
+    p = face.at(0, 0, .0018)
+    for k, key in enumerate(SONG):
+        shape, colour = PIANO_MARKS[key]
+        p.emblem(shape, -150 + k * 60, 0, 40, colour)
+desk(d, 1.2, 2.6, w=.75, school=True, turn=-10)
+chair(d, 1.2, 2.0, turn=170)
+litter(d, .2, 2.3, n=10, r=.8, colour=PAPER)
+ledge(d.right, 3.2, 1.7, w=1)
+items.bell(d.card(1.95, 1.78, 3.2).at(0, 0, .0022))
+
+d = Closeup("M4Piano", chapter=4, colour="#4a3a2c", mat="wood")
+d.rect(20, 150, 600, 200, satin("#6a4a34"), "wood wear", shadow=14, ink=2)
+d.rect(40, 170, 560, 160, "#3a2a20", "wood")
+d.scribble(120, 210, 400, 60, 2, "#a89070")
+d.rect(20, 350, 600, 420, "#2a201a")
+KEY_W = 80
+for i, p in d.grid("key", 320, 560, 7, 1, KEY_W, 380, gap=0):
+    shape, colour = PIANO_MARKS[i]
+    p.rect(-KEY_W / 2 + 3, -188, KEY_W - 6, 376, satin("#e8e0c8"), "wear", r=6, ink=1.6)
+    p.emblem(shape, 0, 120, 40, colour)
+for i, p in d.grid("press", 320, 560, 7, 1, KEY_W, 380, gap=0):
+    shape, colour = PIANO_MARKS[i]
+    p.rect(-KEY_W / 2 + 3, -184, KEY_W - 6, 372, satin("#c8bea4"), "wear", r=6, ink=1.6)
+    p.glow(0, -150, 40, "#2a201a", .5)
+    p.emblem(shape, 0, 124, 40, darker(colour, .8))
+for k in (0, 1, 3, 4, 5):
+    x = 320 + (k - 3) * KEY_W + KEY_W / 2
+    d.rect(x - 22, 370, 44, 230, satin("#1e1612"), r=4, shadow=4)
+d.line("M40 770Q200 740 320 775T600 760", "#6a604c", 6, .4)
+
+d = Closeup("M4Slate", chapter=4, colour="#4e4a40", mat="planks")
+d.rect(40, 140, 560, 480, satin("#6a4a34"), "wood wear", shadow=16, ink=2)
+d.rect(64, 164, 512, 432, "#2e3432", "wear")
+for k, key in enumerate(SONG):
+    shape, colour = PIANO_MARKS[key]
+    x = 130 + k * 76 + (k >= 3) * 20
+    d.emblem(shape, x, 380, 60, colour)
+d.line([[(308, 300), (308, 460)]], "#e8e6da", 3, .8)
+d.line([[(90, 470), (550, 470)]], "#e8e6da", 2, .5)
+d.digits("3", 100, 350, 30, "#e8e6da")
+d.digits("4", 100, 400, 30, "#e8e6da")
+d.scribble(120, 220, 400, 50, 2, "#c8c6ba")
+d.emblem("bell", 520, 230, 50, "#e8e6da")
+drips(d, 500, 700, 60, 5)

@@ -1,0 +1,90 @@
+"""Room 10: the moth house, the twins' own: two small beds, a marble tray and a painted ceiling; and its close-ups."""
+
+from _village import *
+
+NIGHT = "#1e2a44"
+
+
+def ceiling_beams(p, x, y, size, colour="#5a4a38"):
+    """Three by three panels of painted night between beams, on a pen in pixels."""
+    cell = size / 3
+    p.rect(x - size / 2, y - size / 2, size, size, NIGHT, "wear")
+    for k in range(4):
+        p.rect(x - size / 2 + k * cell - 8, y - size / 2 - 8, 16, size + 16, satin(colour), "wood", shadow=4)
+        p.rect(x - size / 2 - 8, y - size / 2 + k * cell - 8, size + 16, 16, satin(colour), "wood", shadow=4)
+
+
+def stars(p, x, y, size, glow):
+    cell = size / 3
+    for (shape, colour), c in zip(MARBLES, STAR_CELLS):
+        sx, sy = x - size / 2 + (c % 3 + .5) * cell, y - size / 2 + (c // 3 + .5) * cell
+        if glow:
+            p.glow(sx, sy, cell * .45, colour, .6)
+        p.emblem("star", sx, sy, cell * .55, colour)
+        p.emblem(shape, sx, sy + 2, cell * .16, "#f4efe2")
+
+
+d = Room("M4MothHouse", chapter=4, eye=1.35, vanish=(320, 470), exposure=.75, ambient="#66707a", light="#dfe4d6")
+drowned_room(d, w=4, depth=4.2, h=2.5, wall="#a8a08a")
+with d.layer("ceiling", warm=.3):
+    c = d.ceiling
+    c.rect(-1.6, 1.8, 3.2, 2.2, NIGHT, "wear")
+    for k in range(4):
+        c.rect(-1.6 + k * 1.0667 - .04, 1.8, .08, 2.2, "#5a4a38", "wood")
+        c.rect(-1.6, 1.8 + k * .7333 - .04, 3.2, .08, "#5a4a38", "wood")
+with d.layer("ceilingGlow", hidden=True):
+    c = d.ceiling
+    for (shape, colour), cell in zip(MARBLES, STAR_CELLS):
+        u, v = -1.6 + (cell % 3 + .5) * 1.0667, 1.8 + (cell // 3 + .5) * .7333
+        c.glow(u, v, .3, colour, .7)
+window(d.back, 0, 1.2, w=.8, h=.7, panes=(2, 1), view="#aab2a8", sun=.6)
+bed(d, -1.2, 4.1, w=.8, length=1.5, blanket="#c8503c")
+bed(d, 1.2, 4.1, w=.8, length=1.5, blanket="#4f7ab0")
+d.place("lampPlace", *d.px(-.1, .3, 3.4), 130, 150)
+with d.layer("lampOn", hidden=True):
+    m = d.card(-.1, .25, 3.4)
+    m.glow(0, .1, .6, "#fff0c0", .5)
+    p = m.at(0, 0, .0022)
+    p.wire("M-16-26C-20-60 20-60 16-26", BRASS, 4)
+    p.rect(-24, -28, 48, 52, grad("#fff3c8", "#f5b04e"), r=6, ink=1.6)
+    p.rect(-28, 24, 56, 14, metal(BRASS), r=4)
+with d.layer("tray", warm=.7):
+    m = d.model(.75, 2.5, turn=-12)
+    m.box(0, 0, 0, .7, .42, .45, "#7a6248", "wood")
+    t = d.card(.75, .45, 2.25).at(0, 0, .0011)
+    t.rect(-150, -40, 300, 80, satin("#b69c74"), "wood", r=8, ink=1.4)
+    for i in range(3):
+        t.circle(-90 + i * 90, 0, 22, "#5a4634")
+ledge(d.left, 3.2, 1.5, w=1)
+for u in (2.9, 3.2, 3.5):
+    items.book(d.left.fit(u, 1.62, .2), colour=RED)
+litter(d, -.4, 2.2, n=6, r=.5, colour=PAPER)
+
+# The ceiling up close; the stars show only by the lamp's light.
+d = Closeup("M4Ceiling", chapter=4, colour="#3a3430", mat="planks")
+ceiling_beams(d, 320, 430, 540)
+with d.layer("ceilingStars", hidden=True):
+    d.glow(320, 760, 300, "#fff0c0", .25)
+    stars(d, 320, 430, 540, True)
+
+# The marble tray: nine hollows, numbered row by row; four marbles wait in the rack.
+d = Closeup("M4MarbleTray", chapter=4, colour="#4a3a2c", mat="wood")
+CELL = 150
+panel(d, 320, 340, 520, 520, "#8a6a4c", "wood wear", border=26, corners=BRASS)
+for i in range(9):
+    x, y = 320 + (i % 3 - 1) * CELL, 340 + (i // 3 - 1) * CELL
+    recess(d, x, y, 110, 110, "#3a2a20", r=55)
+d.place("zero", 320 - 1.5 * CELL, 340 - 1.5 * CELL, 4)
+recess(d, 250, 700, 420, 130, "#2e241c", r=16)
+for k, (shape, colour) in enumerate(MARBLES):
+    with d.part(f"marble{k}", 115 + k * 90 + 30, 700, CELL, CELL) as p:
+        p.circle(0, 0, 46, ball(colour), shadow=6, ink=1.4)
+        p.emblem(shape, 0, 0, 30, "#f4efe2")
+with d.part("opened", 320, 340, 520, 520, hidden=True) as p:
+    p.rect(-240, -240, 480, 480, "#2e241c", r=10)
+    practice_board(p.at(0, -40, 1.1))
+    cardp = p.at(60, 170, 1, 6)
+    cardp.rect(-80, -50, 160, 100, PAPER, "paper", shadow=4, ink=1.2)
+    for i in (1, 3, 4, 5, 7):
+        cardp.rect(-60 + i % 3 * 40, -42 + i // 3 * 24, 34, 20, "#e2c04a", ink=.8)
+    sparkle(p, 140, 120, 16)
