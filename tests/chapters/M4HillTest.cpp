@@ -299,7 +299,7 @@ TEST_F(M4HillRoomsTest, TheMillsSwitchesWaitForTheWeedAndThenUnboltTheDoor) {
 }
 
 TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesThatLightTheOven) {
-    BeginIn("M4_12_Mill", {"M4_1_MapDone", "M4_6_Switches"});
+    BeginIn("M4_12_Mill", {"M4_1_MapDone", "M4_6_Switches"}, {"M4_Dough"});
     Shot("mill");
     Taps({"wheel"});
     Shot("mill_wheel");
@@ -334,6 +334,14 @@ TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesT
     EXPECT_TRUE(DataMgr::IsDo("M4_12_Fire"));
     EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches")) << "the matches are kept";
     Shot("mill_oven_fire");
+
+    m_Pilot.Use("M4_Dough", "loaf");
+    EXPECT_TRUE(DataMgr::IsDo("M4_12_Bake"));
+    m_Pilot.ReturnToRoom();
+    EXPECT_FALSE(Window_Main::GetWindow()->HasItem("M4_Bread")) << "it needs time";
+    Taps({"Back", "doorOpen"});
+    EXPECT_EQ(Pilot::Room(), "M4_12_Mill");
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Bread"));
 }
 
 /// Where a ball stands on the lantern's plate, in the plate's own upright frame.
