@@ -13,6 +13,8 @@
 #include "chapters/m4/hill/M4MillCir.h"
 #include "chapters/m4/hill/M4MillOvenLock.h"
 #include "chapters/m4/hill/M4RockLantern.h"
+#include "chapters/m4/hill/Graveyard.h"
+#include "core/save/GameDataManager.h"
 #include "chapters/m4/hill/SequenceLocks.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
 #include "chapters/m4/hill/rules/Sides.h"
@@ -353,7 +355,7 @@ Vec2 OnThePlate(const M4RockLantern& lantern, int ball) {
 }
 
 TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutToTheVillage) {
-    BeginIn("M4_7_Cliff", {"M4_1_MapDone", "M4_5_Chest"}, {"M4_Matches", "M4_SignalCard"});
+    BeginIn("M4_7_Cliff", {"M4_1_MapDone", "M4_5_Card"}, {"M4_Matches", "M4_SignalCard"});
     m_Pilot.Settle();
     EXPECT_TRUE(DataMgr::IsDo("M4_7_First") && DataMgr::IsDo("M4_7_Seen"));
     Shot("cliff");
@@ -428,6 +430,61 @@ TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutT
     m_Pilot.Settle();
     EXPECT_TRUE(DataMgr::IsDo("M4_22_Return"));
     EXPECT_EQ(Pilot::Room(), "M4_1_VillageEnt");
+}
+
+TEST_F(M4HillRoomsTest, TheGraveyardsLoafPaperLampsGroundAndChestGiveTheCardAndTheLetter) {
+    BeginIn("M4_5_Graveyard", {"M4_1_MapDone"}, {"M4_Bread", "M4_Spade"});
+    Shot("graveyard");
+    Taps({"offering"});
+    Shot("graveyard_box");
+    m_Pilot.Tap("cup0");
+    m_Pilot.Settle();
+    EXPECT_EQ(Player::Find("Box").Get<M4GraveyardBox>()->m_MyKey[0], 0) << "not before the paper is read";
+    m_Pilot.ReturnToRoom();
+    Taps({"ground"});
+    EXPECT_FALSE(DataMgr::IsDo("M4_5_Spot"));
+    m_Pilot.ReturnToRoom();
+
+    m_Pilot.Use("M4_Bread", "blank");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_5_Offer") && DataMgr::IsDo("M4_5_Answer"));
+    Shot("graveyard_name");
+    Taps({"paper"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Paper"));
+    m_Pilot.Select("M4_Paper");
+    m_Pilot.Settle();
+    Shot("graveyard_paper");
+    EXPECT_TRUE(DataMgr::IsDo("M4_5_Read"));
+    m_Pilot.ReturnToRoom();
+
+    Taps({"offering"});
+    m_Pilot.Solve(*Player::Find("Box").Get<M4GraveyardBox>());
+    m_Pilot.Settle();
+    Shot("graveyard_box_solved");
+    Taps({"fish"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_StoneFish"));
+    m_Pilot.ReturnToRoom();
+
+    Taps({"ground"});
+    EXPECT_TRUE(DataMgr::IsDo("M4_5_Spot"));
+    Shot("graveyard_ground");
+    m_Pilot.Use("M4_Spade", "dig");
+    Taps({"crowbar"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Crowbar"));
+    m_Pilot.ReturnToRoom();
+
+    m_Pilot.Tap("coffin");
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("M4_5_Chest"));
+    m_Pilot.Use("M4_Crowbar", "coffin");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_5_Chest"));
+    Shot("graveyard_open");
+    Taps({"coffinOpen"});
+    Shot("graveyard_inside");
+    Taps({"letter", "card"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_SignalCard"));
+    EXPECT_TRUE(GameDataManager::HaveClue("4_7"));
 }
 
 }  // namespace

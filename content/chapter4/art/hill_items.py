@@ -86,3 +86,7 @@ with s.sprite("clue_4_5", 400, 300) as p:
     p.shape("M-90-20Q-80-110 0-115Q80-110 90-20L80 30Q40-60 0-60Q-40-60-80 30Z", "#1f2328", ink=1.2)
     for i in range(11):
         p.line([(-70 + i * 4, -100 + i), (-60 + i * 4, 10)], "#e8e6dc" if i < 10 else "#a8a69c", 2)
+with s.sprite("clue_4_7", 400, 300) as p:
+    p.rect(-200, -150, 400, 300, "#3a3730", "stone")
+    note(p, 0, 0, 230, 270, turn=-4, rows=7, colour="#e6dcc2")
+    p.line([(-120, 110), (120, 118)], "#c8322b", 3)
