@@ -8,12 +8,14 @@
 #include "ChapterTest.h"
 #include "drive/Headless.h"
 #include "chapters/m4/hill/Graveyard.h"
+#include "chapters/m4/hill/TempleLocks.h"
 #include "chapters/m4/hill/M4EleBoxLock.h"
 #include "chapters/m4/hill/M4MillBoxLock.h"
 #include "chapters/m4/hill/M4MillCir.h"
 #include "chapters/m4/hill/M4MillOvenLock.h"
 #include "chapters/m4/hill/M4RockLantern.h"
 #include "chapters/m4/hill/Graveyard.h"
+#include "chapters/m4/hill/TempleLocks.h"
 #include "core/save/GameDataManager.h"
 #include "chapters/m4/hill/SequenceLocks.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
@@ -485,6 +487,38 @@ TEST_F(M4HillRoomsTest, TheGraveyardsLoafPaperLampsGroundAndChestGiveTheCardAndT
     Taps({"letter", "card"});
     EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_SignalCard"));
     EXPECT_TRUE(GameDataManager::HaveClue("4_7"));
+}
+
+TEST_F(M4HillRoomsTest, TheGuardiansEyesOpenItsMouthOnTheBeadsAndTheDoorGivesAfterTheCave) {
+    BeginIn("M4_4_TempleDoor", {"M4_1_MapDone", "M4_5_Read"}, {"M4_Paper"});
+    Shot("temple_door");
+    Taps({"guardian"});
+    Shot("guardian");
+    m_Pilot.Tap("eyeTap0");
+    for (int tap = 0; tap < 3; ++tap) m_Pilot.Tap("eyeTap1");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_4_Guardian"));
+    Shot("guardian_mouth");
+    const Vec2 leftEye = Player::Find("Eyes/eye0").LocalPosition();
+    EXPECT_EQ(leftEye, Vec2(-120, 70));
+    m_Pilot.ReturnToRoom();
+
+    m_Pilot.Tap("door");
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("M4_4_Beads")) << "not before the cave";
+    DataMgr::SaveDo("M4_22_Return");
+    Taps({"door"});
+    Shot("temple_beads");
+    m_Pilot.Solve(*Player::Find("Door").Get<M4LockBall>());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_4_Door"));
+    EXPECT_FALSE(Window_Main::GetWindow()->HasItem("M4_Paper"));
+    m_Pilot.ReturnToRoom();
+    Shot("temple_door_open");
+
+    Play();
+    Taps({"face"});
+    EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), leftEye) << "the eyes stay where they were left";
 }
 
 }  // namespace
