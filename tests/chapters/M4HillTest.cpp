@@ -9,6 +9,8 @@
 #include "drive/Headless.h"
 #include "chapters/m4/hill/Graveyard.h"
 #include "chapters/m4/hill/TempleLocks.h"
+#include "drive/solve/Pieces.h"
+#include "puzzles/locks/LockSetItemBase.h"
 #include "chapters/m4/hill/M4EleBoxLock.h"
 #include "chapters/m4/hill/M4MillBoxLock.h"
 #include "chapters/m4/hill/M4MillCir.h"
@@ -16,6 +18,8 @@
 #include "chapters/m4/hill/M4RockLantern.h"
 #include "chapters/m4/hill/Graveyard.h"
 #include "chapters/m4/hill/TempleLocks.h"
+#include "drive/solve/Pieces.h"
+#include "puzzles/locks/LockSetItemBase.h"
 #include "core/save/GameDataManager.h"
 #include "chapters/m4/hill/SequenceLocks.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
@@ -519,6 +523,57 @@ TEST_F(M4HillRoomsTest, TheGuardiansEyesOpenItsMouthOnTheBeadsAndTheDoorGivesAft
     Play();
     Taps({"face"});
     EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), leftEye) << "the eyes stay where they were left";
+}
+
+TEST_F(M4HillRoomsTest, TheTemplesFigureGlobesFlowerAndAltarLetTheCurtainFallOnTheFirstKnot) {
+    BeginIn("M4_16_Temple", {"M4_1_MapDone", "M4_4_Door", "M4_22_Return"},
+            {"M4_StoneMoth", "M4_StoneFish", "M4_StoneLantern"});
+    Shot("temple");
+    Taps({"globes", "globe0"});
+    EXPECT_EQ(Player::Find("Globes/balls").Get<M4TempleBall>()->m_MyKey[0], 0) << "not before the figure";
+    m_Pilot.ReturnToRoom();
+    Taps({"flower"});
+    EXPECT_FALSE(DataMgr::IsDo("M4_16_FlowerLook"));
+
+    Taps({"figure"});
+    Shot("temple_figure");
+    m_Pilot.Solve(*Player::Find("Figure").Get<M4TempleFo>());
+    m_Pilot.Settle();
+    Shot("temple_figure_solved");
+    m_Pilot.ReturnToRoom();
+    Taps({"globes"});
+    ArrangePieces(m_Pilot, Player::Find("Globes/balls"));
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_16_Moons"));
+    Shot("temple_globes");
+    m_Pilot.ReturnToRoom();
+
+    Taps({"flower"});
+    Shot("temple_flower");
+    ArrangePieces(m_Pilot, Player::Find("Flower/bag"));
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_16_Bloom"));
+    Shot("temple_flower_solved");
+    m_Pilot.ReturnToRoom();
+
+    Taps({"altar"});
+    Shot("temple_altar");
+    m_Pilot.Solve(*Player::Find("Altar").Get<LockSetItemBase>());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_16_Altar"));
+    EXPECT_TRUE(GameDataManager::HaveClue("4_6"));
+    m_Pilot.ReturnToRoom();
+    Shot("temple_knot");
+
+    Taps({"knot"});
+    EXPECT_EQ(Pilot::Room(), "M4_16_Temple") << "not before the reasoning";
+    DataMgr::SaveDo("Get_R4001");
+    bool reachedTheGate = false;
+    m_AfterFrame = [&] { reachedTheGate |= Pilot::Room() == "M4_1_VillageEnt"; };
+    m_Pilot.Tap("knot");
+    m_Pilot.SettleUntil(&Pilot::IsAtEndPage, "the end page");
+    EXPECT_TRUE(reachedTheGate) << "the ending goes on at the village gate";
+    Shot("end_page");
 }
 
 }  // namespace
