@@ -27,7 +27,7 @@ def moon_phase(p, x, y, r, phase, lit_colour="#efe6c4"):
         p.shape([*arc(x, y, r, 0, 180, 24)], lit(lit_colour))
     elif phase == 1:
         outer = arc(x, y, r, 0, 180, 24)
-        inner = [(x + (px - x) * .45, py) for px, py in arc(x, y, r, 180, 0, 24)]
+        inner = [(x + (px - x) * .8, py) for px, py in arc(x, y, r, 180, 0, 24)]
         p.shape([*outer, *inner], lit(lit_colour))
 
 
@@ -44,6 +44,14 @@ d.interior(w=5, depth=6.5, h=3.6, wall="#6a5e50", mat="plaster wear", floor="#4d
            dado_mat="wear", ceiling="#2e2a26", ceiling_mat="boards", beams=2)
 d.light(0, 2.6, 5.5, LANTERN, 1.1, 3.5)
 window(d.left, 4.8, 1.5, w=.7, h=1.0, panes=(1, 2), view=MIST, sun=.5, slant=(.4, .5))
+with d.layer("curtain", warm=.3):
+    d.card(2.1, 0, 6).rect(-.5, 0, 1.0, 3.4, "#7a2a26", "cloth", ink=1.4)
+with d.layer("post", hidden=True, warm=.5):
+    p = d.card(2.1, 0, 6)
+    p.rect(-.08, 0, .16, 3.4, "#5a4a3a", "wood", ink=1.2)
+    p.rect(-.5, 0, .3, .3, "#7a2a26", "cloth", ink=1)
+    bow(p, .02, .95, .3)
+    thread(p, [(.02, .95), (.1, .6), (.3, .2), (.2, 0)], w=.012)
 with d.layer("figure", warm=.45):
     f = d.model(0, 6.3)
     f.box(0, 0, -.2, 1.4, .5, .5, STONE, "stone moss")
@@ -58,7 +66,7 @@ with d.layer("globes", warm=.45):
     for i in range(4):
         shelf.circle(-.4 + i * .27, .12, .11, "#8fb0b8", "glass", ink=1, opacity=.85)
 with d.layer("flower", warm=.45):
-    stand = d.card(1.55, .9, 5.0)
+    stand = d.card(1.2, .9, 4.6)
     stand.rect(-.06, -.9, .12, .9, "#4a4038", ink=1)
     stand.circle(0, .15, .24, metal(BRONZE), ink=1.4)
     for a in PETALS:
@@ -73,16 +81,8 @@ with d.layer("stones", hidden=True):
     top = d.card(0, .82, 3.9)
     for x in (-.75, -.45, .15):
         top.circle(x, .05, .09, ball(STONE), ink=1)
-with d.layer("curtain", warm=.3):
-    d.card(2.1, 0, 6).rect(-.5, 0, 1.0, 3.4, "#7a2a26", "cloth", ink=1.4)
-with d.layer("post", hidden=True, warm=.5):
-    p = d.card(2.1, 0, 6)
-    p.rect(-.08, 0, .16, 3.4, "#5a4a3a", "wood", ink=1.2)
-    p.rect(-.5, 0, .3, .3, "#7a2a26", "cloth", ink=1)
-    bow(p, .02, .95, .16)
-    thread(p, [(.02, .95), (.1, .6), (.3, .2), (.2, 0)], w=.012)
 with d.layer("ren", hidden=True):
-    person(d, 1.55, 5.6, h=1.25, body="coat", hair="messy", ghost=True)
+    person(d, 1.75, 5.7, h=1.25, body="coat", hair="messy", ghost=True)
 drips(d, 420, 780, 50)
 motes(d, 100, 200, 440, 400, n=24, colour=LANTERN)
 
