@@ -6,12 +6,16 @@ MARKS = {4: "eye", 5: "cross", 6: "gear", 7: "mountain"}
 
 
 def hill_buildings(d):
-    """What the mist hides: the temple roof, the mill and the cliff with its lantern."""
-    house(d, -1.5, 40, w=6, h=3, swept=True, rise=2.6, timber="#84483a", windows=(3, 1), lit_share=0, y=8)
-    house(d, 10, 36, w=4, h=3.4, depth=3, turn=-30, colour=BLEACHED, roof="#5d625f", windows=(1, 1), lit_share=0, y=4)
-    millwheel(d, 8, 35, r=1.4, turn=-30, y=4)
-    boulder(d, -13, 44, w=7, h=14, colour="#6f7468", y=2)
-    d.card(-12.5, 17, 43).glow(0, 0, 1.2, LANTERN, .6)
+    """What the mist hides: the temple roof high on the hill, the mill on its shoulder, the cliff and its lantern."""
+    house(d, -14, 70, w=8, h=3.4, swept=True, rise=3.4, timber="#84483a", windows=(3, 1), lit_share=0, y=23)
+    house(d, 16, 60, w=4.5, h=3.4, depth=3, turn=-30, colour=BLEACHED, roof="#5d625f", windows=(1, 1), lit_share=0, y=16)
+    millwheel(d, 13.5, 59, r=1.6, turn=-30, y=16)
+    for x, z in ((-24, 60), (-6, 64), (4, 60), (8, 66), (24, 62)):
+        tree(d, x, z, h=6, kind="pine", y=17, colour="#55624e")
+    d.card(-26, 27, 66).glow(0, 0, 2, LANTERN, .8)
+    grave_pen = d.card(-4, 18, 58)
+    for k in range(5):
+        grave_pen.rect(-2 + k * 1, 0, .5, .8, lit("#a8a89a"), ink=.02)
 
 
 def board_face(p, w, h, y):
@@ -25,8 +29,16 @@ def board_face(p, w, h, y):
             p.digits(str(1 + i + (1 - j) * 2), -w / 4 + i * w / 2, y + h / 4 + j * h / 2, .1, "#6a604c")
 
 
-d = dawn("M4VillageGate", vanish=(330, 390), sight=20, exposure=.92)
+d = dawn("M4VillageGate", hill=False, vanish=(330, 390), sight=20, exposure=.92)
+hills(d, 280, 3, .3)
 hill_buildings(d)
+with d.layer("mist"):
+    for x, y, r in ((40, 300, 200), (200, 250, 220), (360, 280, 230), (560, 250, 220), (300, 170, 260), (620, 330, 150)):
+        d.glow(x, y, r, PEARL, .95, ry=r * .55)
+with d.layer("hill", hidden=True):
+    sky(d, ("#2a3238", "#4a5658", "#8a938a", "#d0d3c0"), clouds=3, stars=6)
+    hills(d, 280, 3, .3)
+    hill_buildings(d)
 silt(d)
 trail(d, [(.3, 1.5), (.2, 5), (-.2, 9), (0, 14)], 2.4, MUD, "mud")
 trail(d, [(1.2, 4.5), (3, 7), (5.2, 12)], 1.2, MUD, "mud")
@@ -37,6 +49,7 @@ for x, z in ((-5, 16), (-2.8, 19), (2.8, 18)):
     h = house(d, x, z, w=3.5, h=2.6, depth=3, turn=d.rng.uniform(-15, 15), colour=BLEACHED, roof="#5d625f",
               windows=(1, 1), lit_share=0)
     tideline(h.front, 3.5, 2)
+mist(d, 16, 2.5, .35)
 rails(d, -3.4, near=5.2, far=24)
 buffer = d.model(-3.4, 5.1)
 buffer.box(0, 0, 0, 1.9, .55, .25, "#6b5a44", "wood")
@@ -48,11 +61,6 @@ with d.layer("tramDark", hidden=True):
 with d.layer("gateway", warm=.4, hit=(270, 240, 150, 230)):
     g = gateway(d, .1, 9.5, w=2.8, h=3.1, roof="#5d625f")
     g.front.emblem("circle", 0, .2, .3, darker(BLEACHED, .6))
-with d.layer("mist"):
-    for x, y, r in ((40, 300, 200), (200, 250, 220), (360, 280, 230), (560, 250, 220), (300, 170, 260), (620, 330, 150)):
-        d.glow(x, y, r, PEARL, .95, ry=r * .55)
-with d.layer("hill", hidden=True):
-    hill_buildings(d)
 for number, x, z in ((4, -1.1, 7.4), (5, -1.9, 6.9), (6, 1.2, 7.6), (7, 2.0, 7.2)):
     with d.layer(f"to{number}", hidden=True, warm=.7):
         signpost(d, x, z, h=1.5, mark=MARKS[number], colour=PAPER, turn=(x > 0) * 12 - (x < 0) * 12)

@@ -75,6 +75,13 @@ with s.item("M4_LogCard", turn=6) as p:
 with s.sprite("M4_LogCardBig", 300, 360) as p:
     log_card(p, 1.1)
 
+with s.item("M4_Pliers", turn=30) as p:
+    p.wire("M-30 44L10-4", "#c8503c", 10).wire("M30 44L-10-4", "#4f7ab0", 10)
+    p.shape("M-10-4L-6-46L4-44L10-4Z", metal(STEEL), ink=1.4).shape("M10-4L6-46L-4-44L-10-4Z", metal(STEEL), ink=1.4)
+    p.circle(0, -4, 6, metal(IRON))
+with s.item("M4_Wire", turn=-20) as p:
+    p.wire("M-40 40L20-20Q40-40 30-50Q18-56 14-40", STEEL, 5)
+
 # The clue cards.
 with s.sprite("M4_ClueHook", 400, 300) as p:
     p.rect(-200, -150, 400, 300, "#b5a688", "plaster")
@@ -93,3 +100,16 @@ with s.sprite("M4_ClueThread", 400, 300) as p:
 with s.sprite("M4_ClueBoard", 400, 300) as p:
     p.rect(-200, -150, 400, 300, "#4a3a2c", "wood")
     practice_board(p.at(0, 0, 1.05))
+
+# The loom's threads: free, and caught on another.
+with s.sprite("M4_LoomFree", 25, 120) as p:
+    p.rect(-5, -60, 10, 120, tube(THREAD))
+with s.sprite("M4_LoomCross", 25, 120) as p:
+    p.rect(-5, -60, 10, 120, tube("#7a5a52"))
+    p.line([[(-9, y), (9, y + 6)] for y in range(-56, 56, 14)], "#4a3a32", 2)
+with s.item("M4_Cloth", turn=-10) as p:
+    p.blob("M-44-30L40-40L46 30L-40 40Z", satin(THREAD), "cloth", ink=1.6, shadow=4)
+    p.line([[(-40, y), (44, y - 8)] for y in range(-26, 36, 10)], darker(THREAD, .7), 1.5)
+with s.item("M4_Basket") as p:
+    p.wire("M-34 0Q-34-46 0-46Q34-46 34 0", "#a08050", 6)
+    p.shape("M-44 0H44L34 40H-34Z", satin("#a08050"), "cloth", ink=1.6, shadow=4)

@@ -57,12 +57,14 @@ void M4EggDrop::FixedUpdate() {
     if (!isActive) return;
     Object& self = GetObject();
     self.SetLocalPosition(self.LocalPosition() - Vec2(0, m_Speed * Time::kFixedStep));
-    if (CatchCheck()) {
+    const bool caught = CatchCheck();
+    if (caught) {
         m_IsPunishMent ? m_Game->Punish() : m_Game->Award();
     } else if (self.LocalPosition().y >= m_Game->m_DeadLine) {
         return;
     }
-    m_IsPunishMent ? m_Game->RecyclePunish(*this) : m_Game->RecycleEgg(*this, true);
+    // Only an egg that reaches the floor breaks.
+    m_IsPunishMent ? m_Game->RecyclePunish(*this) : m_Game->RecycleEgg(*this, !caught);
 }
 
 void M4CatchEggGameTrigger::Describe(Class<M4CatchEggGameTrigger, Component>& c) {

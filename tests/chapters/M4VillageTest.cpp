@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ChapterTest.h"
+#include "chapters/m4/village/M4marbleLock.h"
+#include "game/hud/Window_Main.h"
+
+namespace Quenby {
+namespace {
+
+class M4VillageTest : public ChapterTest {
+protected:
+    M4VillageTest() : ChapterTest(4) {}
+
+    static Object& Room(std::string_view name) { return *Pilot::Chapter()->GetObject().Find(name); }
+};
+
+TEST_F(M4VillageTest, GranTradesInOrderAndHerHutStaysDrownedAfterARestart) {
+    BeginIn("M4_15_Hut", {"M4_15_Hut"});
+    Taps({"gran"});
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M4_Rubbing"));
+    // Without the spindle the second trade waits, and nothing else is given.
+    Taps({"gran"});
+    EXPECT_FALSE(DataMgr::IsDo("M4_15_Trade2"));
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M4_Map3"));
+
+    Give("M4_Spindle");
+    m_Pilot.Use("M4_Spindle", "gran");
+    EXPECT_TRUE(DataMgr::IsDo("M4_15_Trade2"));
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M4_Spindle"));
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M4_Map3"));
+
+    Give("M4_Batter");
+    m_Pilot.Use("M4_Batter", "gran");
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M4_Dough"));
+    Object& hut = Room("M4_15_Hut");
+    EXPECT_TRUE(hut.Find("Drowned")->ActiveSelf());
+    EXPECT_FALSE(hut.Find("gran")->ActiveSelf());
+
+    Play();
+    Object& again = Room("M4_15_Hut");
+    EXPECT_TRUE(again.Find("Drowned")->ActiveSelf());
+    EXPECT_FALSE(again.Find("gran")->ActiveSelf());
+}
+
+TEST_F(M4VillageTest, TheTrapSpringsOnceAndATapOnItAfterwardsTakesNothing) {
+    BeginIn("M4_20_FirewoodRoom", {"M4_20_FirewoodRoom", "M4_20_First"}, {"M4_Ball"});
+    m_Pilot.Use("M4_Ball", "trapSpot");
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M4_20_Trap"); }, "the trap");
+    EXPECT_FALSE(GameBase::Bag()->HasItem("M4_Ball"));
+    Object& shed = Room("M4_20_FirewoodRoom");
+    EXPECT_TRUE(shed.Find("sieveDown")->ActiveSelf());
+    EXPECT_FALSE(shed.Find("sieve")->ActiveSelf());
+
+    // Shown again and given another ball, the sprung trap neither plays nor takes it.
+    Object& spot = *shed.Find("trapSpot");
+    EXPECT_FALSE(spot.ActiveSelf());
+    spot.SetActive(true);
+    Give("M4_Ball");
+    m_Pilot.Use("M4_Ball", "trapSpot");
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M4_Ball"));
+    EXPECT_FALSE(shed.Find("ball")->ActiveSelf());
+    EXPECT_TRUE(shed.Find("sieveDown")->ActiveSelf());
+}
+
+TEST_F(M4VillageTest, TheMarbleTrayOpensOnlyWithEveryMarbleInItsOwnHollow) {
+    BeginIn("M4_10_House", {"M4_10_House", "M4_10_Tray"});
+    Taps({"tray"});
+    M4marbleLock& tray = *Object::FindActiveOfType<M4marbleLock>();
+    // Three in place and the fourth beside its hollow: still shut.
+    tray.SetMarble(0, 1, M4marbleLock::kNone);
+    tray.SetMarble(1, 3, M4marbleLock::kNone);
+    tray.SetMarble(2, 5, M4marbleLock::kNone);
+    tray.SetMarble(3, 7, M4marbleLock::kNone);
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("M4_10_Marbles"));
+    tray.SetMarble(3, 8, 7);
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M4_10_Marbles"); }, "the tray");
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M4_LogCard"));
+}
+
+}  // namespace
+}  // namespace Quenby
