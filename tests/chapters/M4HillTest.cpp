@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <map>
 
 #include <fmt/ranges.h>
 
 #include "ChapterTest.h"
 #include "drive/Headless.h"
+#include "drive/Script.h"
 #include "chapters/m4/hill/Graveyard.h"
 #include "chapters/m4/hill/TempleLocks.h"
 #include "drive/solve/Pieces.h"
@@ -574,6 +576,17 @@ TEST_F(M4HillRoomsTest, TheTemplesFigureGlobesFlowerAndAltarLetTheCurtainFallOnT
     m_Pilot.SettleUntil(&Pilot::IsAtEndPage, "the end page");
     EXPECT_TRUE(reachedTheGate) << "the ending goes on at the village gate";
     Shot("end_page");
+}
+
+TEST_F(M4HillRoomsTest, TheChapterPlaysFromItsOpeningToEachEndingByPointerAlone) {
+    for (const char* ending : {"sense", "sensibility"}) {
+        SCOPED_TRACE(ending);
+        m_World.reset();
+        std::filesystem::remove_all(m_Folder / "files");
+        BeginAtChapter(4);
+        Script(m_Pilot, 1).Run(fmt::format("finish 4 {}", ending));
+        EXPECT_EQ(DataMgr::NowChapter(), 5);
+    }
 }
 
 }  // namespace
