@@ -20,7 +20,8 @@ PETALS = (0, 100, 200, 280)
 
 def moon_phase(p, x, y, r, phase, lit_colour="#efe6c4"):
     """0 new, 1 a crescent, 2 half, 3 full."""
-    p.circle(x, y, r, "#2a2c30", ink=1.2)
+    p.circle(x, y, r, "#3c414c", ink=1.2)
+    p.line(arc(x, y, r * .92, steps=40), "#8a8f98", max(r * .05, 1), .6)
     if phase == 3:
         p.circle(x, y, r, lit(lit_colour), ink=1.2)
     elif phase == 2:
@@ -143,8 +144,8 @@ for i, sign in enumerate(SIGNS):
     x = 110 + i * 84
     d.emblem(sign, x, 280, 52, "#3a3028", carved=True)
 for i, x in enumerate((110, 194, 362)):
-    recess(d, x, 420, 100, 100, "#2a2822", r=50)
-    d.place(f"hollow{i}", x, 420, 100)
+    recess(d, x, 400, 74, 74, "#2a2822", r=37)
+    d.place(f"hollow{i}", x, 400, 76)
 with d.layer("cover", hidden=False):
     d.rect(70, 360, 500, 120, "#6f6a5c", "stone wear", r=10, ink=1.6)
 with d.layer("knot", hidden=True):
