@@ -146,6 +146,41 @@ TEST_F(M4HillTest, TheStoneChestOpensOnceAndThenTapsDoNothing) {
     EXPECT_TRUE(IsTouchFree());
 }
 
+constexpr const char* kOven = R"y(
+Oven:
+  size: [300, 200]
+  Image: {color: 5a4030}
+  M4MillOvenLock:
+    OpreationName: T4_Oven
+    Col: 2
+    Row: 1
+    Width: 100
+    TileObj: "t{0..10}"
+    Container: Tiles
+    MapZero: zero
+    InitTileNum: [0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0]
+    GetItemNames: T4_Scrap
+  Tiles: {stretch: true}
+  zero: {pos: [-50, 0], size: [10, 10]}
+  t{0..10}: {active: false, size: [90, 90], Image: {color: a08060}}
+)y";
+
+TEST_F(M4HillTest, AnOvenDealtSolvedOpensOnceAndPaysNoMoreWhenOpenedAgain) {
+    M4MillOvenLock& oven = *Place(kOven).Get<M4MillOvenLock>();
+    m_Pilot.Settle();
+    oven.Btn_Open();
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("T4_Oven")) << "two straight flues side by side are joined however they are dealt";
+    EXPECT_TRUE(Hud().HasItem("T4_Scrap"));
+
+    Hud().DeleteItem("T4_Scrap");
+    m_Pilot.CloseTop();
+    m_Pilot.Settle();
+    oven.Btn_Open();
+    m_Pilot.Settle();
+    EXPECT_FALSE(Hud().HasItem("T4_Scrap")) << "the solved oven paid again";
+}
+
 constexpr const char* kFlower = R"y(
 Flower:
   size: [420, 420]
