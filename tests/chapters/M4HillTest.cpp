@@ -377,7 +377,7 @@ TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesT
     Shot("mill_oven_solved");
     m_Pilot.Use("M4_Matches", "mouth");
     EXPECT_TRUE(DataMgr::IsDo("M4_12_Fire"));
-    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches")) << "the matches are kept";
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches")) << "the matches are kept for the cliff's lantern";
     Shot("mill_oven_fire");
 
     m_Pilot.Use("M4_Dough", "loaf");
@@ -435,6 +435,7 @@ TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutT
     m_Pilot.Use("M4_Matches", "light");
     m_Pilot.Settle();
     EXPECT_TRUE(DataMgr::IsDo("M4_7_Lit") && DataMgr::IsDo("M4_7_Path"));
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches")) << "the oven is not lit yet";
     Shot("cliff_lit");
     Taps({"stair"});
     m_Pilot.Wait(3);

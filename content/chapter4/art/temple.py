@@ -46,21 +46,32 @@ d.interior(w=5, depth=6.5, h=3.6, wall="#6a5e50", mat="plaster wear", floor="#4d
 d.light(0, 2.6, 5.5, LANTERN, 1.1, 3.5)
 window(d.left, 4.8, 1.5, w=.7, h=1.0, panes=(1, 2), view=MIST, sun=.5, slant=(.4, .5))
 with d.layer("curtain", warm=.3):
-    d.card(2.1, 0, 6).rect(-.5, 0, 1.0, 3.4, "#7a2a26", "cloth", ink=1.4)
+    c = d.card(2.1, 0, 6)
+    for i in range(6):
+        c.rect(-.5 + i * .167, 0, .167, 3.4, "#7a2a26" if i % 2 else "#8e3630", "cloth", ink=.6)
+    c.rect(-.55, 3.3, 1.1, .1, "#4a3a2a", "wood", ink=1)
 with d.layer("post", hidden=True, warm=.5):
     p = d.card(2.1, 0, 6)
     p.rect(-.08, 0, .16, 3.4, "#5a4a3a", "wood", ink=1.2)
     p.rect(-.5, 0, .3, .3, "#7a2a26", "cloth", ink=1)
     bow(p, .02, .95, .3)
+    items.bell(p.at(0, 3.1, .005), "#a8773e")
     thread(p, [(.02, .95), (.1, .6), (.3, .2), (.2, 0)], w=.012)
 with d.layer("figure", warm=.45):
+    d.card(0, 2.35, 6.35).circle(0, 0, .55, metal("#8a6a3a"), "wear", ink=1.2, opacity=.55)
     f = d.model(0, 6.3)
-    f.box(0, 0, -.2, 1.4, .5, .5, STONE, "stone moss")
-    f.lathe(0, .5, 0, [(.35, 0), (.3, .6), (.22, 1.2), (.28, 1.4), (.0, 1.75)], BRONZE)
+    f.box(0, 0, -.25, 1.5, .55, .55, STONE, "stone moss")
+    f.lathe(0, .55, 0, [(.4, 0), (.34, .5), (.26, 1.1), (.32, 1.35), (.2, 1.5), (.0, 1.62)], BRONZE)
+    head = d.card(0, 2.35, 6.2)
+    head.circle(0, 0, .2, ball(BRONZE), ink=1.2)
+    for side in (-1, 1):
+        head.circle(side * .07, .02, .025, "#2a2018")
     body = d.card(0, 1.4, 6.2)
-    for i, y in enumerate((.55, .35, .15, -.05)):
+    for i, y in enumerate((.62, .4, .18, -.04)):
         for side in (-1, 1):
-            body.line([(side * .2, y), (side * .55, y + (.2 if i % 2 == 0 else -.15))], BRONZE, .06, ink=1)
+            end = (side * .68, y + (.26 if i % 2 == 0 else -.2))
+            body.line([(side * .22, y), end], BRONZE, .07, ink=1)
+            body.circle(*end, .05, ball(BRONZE), ink=.8)
 with d.layer("globes", warm=.45):
     shelf = d.card(-1.6, .9, 5.2)
     shelf.rect(-.55, -.05, 1.1, .06, "#5a4a3a", "wood", ink=1)
@@ -78,6 +89,8 @@ with d.layer("altar", warm=.45):
     top = d.card(0, .82, 3.9)
     for i, sign in enumerate(SIGNS):
         top.emblem(sign, -.75 + i * .3, -.2, .13, "#3a3028", carved=True)
+for x in (-.75, .75):
+    candle(d, x, 3.75, y=.8, power=.5)
 with d.layer("stones", hidden=True):
     top = d.card(0, .82, 3.9)
     for x in (-.75, -.45, .15):
