@@ -614,6 +614,18 @@ TEST_F(M4HillRoomsTest, TheTemplesFigureGlobesFlowerAndAltarLetTheCurtainFallOnT
     Shot("end_page");
 }
 
+TEST_F(M4HillRoomsTest, AFlowerLeftRightButUncheckedBloomsWhenItIsNextOpened) {
+    // The game was left after the last drag saved the petals, before the check had run.
+    BeginIn("M4_16_Temple", {"M4_1_MapDone", "M4_4_Door", "M4_16_Figure", "M4_16_Globes", "M4_16_Moons",
+                             "M4_16_FlowerLook", "M4_16_Flower"});
+    EXPECT_FALSE(DataMgr::IsDo("M4_16_Bloom"));
+    Taps({"flowerOpen"});
+    EXPECT_TRUE(DataMgr::IsDo("M4_16_Bloom"));
+    m_Pilot.ReturnToRoom();
+    Taps({"flowerBloomed"});
+    EXPECT_TRUE(IsTouchFree());
+}
+
 TEST_F(M4HillRoomsTest, TheChapterPlaysFromItsOpeningToEachEndingByPointerAlone) {
     for (const char* ending : {"sense", "sensibility"}) {
         SCOPED_TRACE(ending);
