@@ -73,3 +73,9 @@ with d.layer("ivy", warm=.35):
         d.marks([lump(d.rng, x + d.rng.uniform(-10, 10), y + 8, 9, 7, .35, 5) for x, y in strand[::2]], "#7d9363")
 with d.layer("lit", hidden=True):
     bulb(d, 320, 790, 16, LANTERN)
+# The windows as the miller left them, for a box that is already set.
+with d.layer("set", hidden=True):
+    for cell, (x, y) in enumerate(cells(320, 600, 3, 3, 92)):
+        if cell in SETTING:
+            d.rect(x - 36, y - 36, 72, 72, "#d9dccb", r=5, ink=1.2)
+            d.emblem(MARKS[SETTING[cell] - 1], x, y, 48, "#3a3028")
