@@ -107,9 +107,35 @@ void M4TempleBall::Btn_Click(int ball) {
 }
 
 void M4TempleBall::OnDisable() {
-    // Only when it was hidden: a chapter that is being torn down has no archive to write to.
+    // Only a verdict that is not saved yet is written: a chapter that is being torn down hides the balls too, and by
+    // then it has nothing left to write to.
     const bool isHidden = !GetObject().ActiveInHierarchy();
-    if (isHidden && m_Init && m_CompleteOp && !IsFinished(*m_CompleteOp)) OutCheck();
+    const bool isStale = GetString(m_OpName) != (m_MyKey == m_Key ? "1" : "0");
+    if (isHidden && isStale && m_Init && m_CompleteOp && !IsFinished(*m_CompleteOp)) OutCheck();
+}
+
+void M4057Bag::Init() {
+    OperationBase::Init();
+    List<float> angles;
+    for (int petal = 0; petal < m_TriggerTrans.Count(); ++petal) {
+        const std::string saved = GetString(PieceKey(m_OperationName, petal));
+        const float angle = saved.empty() ? m_TriggerTrans[petal]->Angle() : GetFloat(PieceKey(m_OperationName, petal));
+        angles.push_back(std::isfinite(angle) ? NormalizeAngle(angle) : m_TriggerTrans[petal]->Angle());
+    }
+    // A damaged save that would stack petals or swap two of them leaves the flower as it was drawn.
+    if (!AreInOrder(angles)) return LogWarning("{}: the saved petals are out of order, and start afresh", Name());
+    for (int petal = 0; petal < angles.Count(); ++petal) m_TriggerTrans[petal]->SetAngle(angles[petal]);
+}
+
+bool M4057Bag::AreInOrder(const List<float>& angles) const {
+    constexpr float kSlack = 0.01f;
+    float lap = 0;
+    for (int petal = 0; petal < angles.Count(); ++petal) {
+        const float gap = NormalizeAngle(angles[(petal + 1) % angles.Count()] - angles[petal]);
+        if (angles.Count() > 1 && gap + kSlack < m_PetalInterval) return false;
+        lap += gap;
+    }
+    return angles.Count() < 2 || std::abs(lap - 360) < kSlack;
 }
 
 void M4057Bag::Describe(Class<M4057Bag, OperationBase>& c) {
@@ -136,7 +162,10 @@ bool M4057Bag::CheckPetal(int index) const {
 
 void M4057Bag::CheckVictory() {
     bool isRight = true;
-    for (int petal = 0; petal < m_TriggerTrans.Count(); ++petal) isRight &= CheckPetal(petal);
+    for (int petal = 0; petal < m_TriggerTrans.Count(); ++petal) {
+        isRight &= CheckPetal(petal);
+        SaveFloat(PieceKey(m_OperationName, petal), m_TriggerTrans[petal]->Angle());
+    }
     SaveBool(m_OperationName, isRight);
 }
 

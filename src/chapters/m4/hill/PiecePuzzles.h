@@ -63,10 +63,13 @@ private:
     void OutCheck() const { SaveBool(m_OpName, m_MyKey == m_Key); }
 };
 
-/// Petals round one pivot, which cannot pass each other. Only the last verdict is saved.
+/// Petals round one pivot, which cannot pass each other. Each verdict saves where the petals stand, and a restart puts
+/// them back there.
 class M4057Bag : public OperationBase {
 public:
     static void Describe(Class<M4057Bag, OperationBase>& c);
+
+    void Init() override;
 
     /// Turns the petal, at most up to its neighbour. Answers the angle that it had.
     float RotatePetal(int index, float delta);
@@ -79,6 +82,10 @@ public:
     float m_Mistake = 0;
     /// The least angle between two petals.
     float m_PetalInterval = 0;
+
+private:
+    /// Whether these angles keep the petals in their order round the flower, each its interval from the next.
+    bool AreInOrder(const List<float>& angles) const;
 };
 
 /// The handle of a petal.

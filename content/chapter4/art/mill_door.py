@@ -1,0 +1,81 @@
+"""The mill below the temple, its switch box and the plate that the miller left in it."""
+
+from kit import *
+
+SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
+# The states of the switches, in the order that a tap steps through them: wheat, a drop of water, a cog.
+MARKS = ("wheat", "drop", "gear")
+# The miller's setting: cell and state.
+SETTING = {0: 1, 4: 3, 5: 2}
+
+d = Room("MillDoor", chapter=4, x=.2, eye=1.55, vanish=(300, 430), sight=14, exposure=.72,
+         wall=BLEACHED, light=MIST, ambient="#5d6a70")
+d.light(-5, 7, -1, MIST, .8, 14)
+sky(d, [SILT, "#4a555a", "#8d968f", MIST], clouds=4)
+hills(d, 190, ranges=3)
+ground(d, "#4d4a40", mat="mud", far=30)
+fog(d, 18, h=3, opacity=.5)
+# The leat that turned the wheel, dry for ten years.
+trail(d, [(-4.5, 14), (-2.6, 8), (-2.2, 6.4), (-2.6, 3), (-2.9, 1.5)], w=1.1, colour="#3b3a33", mat="dirt")
+mill = house(d, .9, 9.2, w=5.4, h=3.6, depth=4, mat="plaster", colour=BLEACHED, roof="#4f5652", rise=2, windows=(2, 1),
+             lit_share=0, timber="#54493c", gable=True)
+millwheel(d, -2.05, 6.6, r=1.55, depth=.45, turn=90, angle=12)
+with d.layer("door", warm=.25):
+    door(mill.front, .9, w=1.05, h=2.15, colour="#6b5a44", style="plank")
+with d.layer("doorOpen", hidden=True):
+    door(mill.front, .9, w=1.05, h=2.15, colour="#6b5a44", style="plank", open=65, beyond="#120f0c")
+with d.layer("box", warm=.55):
+    wallbox(mill.front, -.55, 1.05, w=.5, h=.62, colour="#5e6b6a", mark="bolt")
+with d.layer("weed"):
+    ivy(mill.front, -.55, 1.8, w=.6, h=1.1, colour="#59704a")
+# The thread runs along the foot of the wall and away up the hill.
+with d.layer("thread"):
+    thread(d, [d.px(x, .05, z) for x, z in ((-.4, 1.9), (.2, 2.8), (.9, 3.9), (1.6, 4.9), (3.4, 5.1), (4.6, 6.4))], w=3)
+sack(d, 2.3, 4.8, turn=20, colour="#8f8366")
+barrel(d, 3.0, 5.0, r=.32, h=.8, colour="#6b5a44")
+boulder(d, -1.2, 2.6, w=.9, h=.45)
+tuft(d, -.4, 2.4)
+tuft(d, 1.9, 2.5, h=.4)
+puddle(d, .5, 2.9, r=.35)
+stonelantern(d, -.5, 3.9, power=1.1)
+motes(d, 40, 300, 560, 280, n=10, colour=MIST)
+
+# The switch box, opened.
+d = Closeup("MillSwitches", chapter=4, colour="#5d5447", mat="planks wear")
+plate(d, 320, 470, 520, 700, "#56615f", "brushed rust", r=14)
+recess(d, 320, 300, 420, 250, "#2a2c2a", r=6)
+# The miller's plate, riveted inside the box: his setting, mark for mark.
+with d.layer("plate"):
+    plate(d, 320, 300, 380, 214, "#b89a62", "brushed wear", r=6)
+    for cell, (x, y) in enumerate(cells(320, 300, 3, 3, 62)):
+        d.rect(x - 27, y - 27, 54, 54, "#8a7148", r=4, ink=1.2)
+        if cell in SETTING:
+            d.emblem(MARKS[SETTING[cell] - 1], x, y, 40, "#3a2c1c", carved=True)
+recess(d, 320, 600, 300, 300, "#1f201d", r=8)
+for x, y in cells(320, 600, 3, 3, 92):
+    d.rect(x - 40, y - 40, 80, 80, "#2c2a24", r=6, ink=1.4)
+    d.bevel(x - 40, y - 40, 80, 80, 4, sunk=True)
+d.place("zero", 228, 508, 80)
+for mark, p in d.variants("mark", MARKS, 320, 600, 80):
+    p.rect(-36, -36, 72, 72, "#d9dccb", r=5, ink=1.2)
+    p.emblem(mark, 0, 0, 48, "#3a3028")
+with d.layer("cell", spare=True):
+    d.rect(230, 560, 80, 80, "#00000001")
+for i, y in enumerate((160, 730)):
+    screw(d, 92, y, 9)
+    screw(d, 548, y, 9)
+with d.layer("ivy", warm=.35):
+    for k in range(16):
+        x0 = 176 + k * 18 + d.rng.uniform(-6, 6)
+        strand = [(x0 + d.rng.uniform(-14, 14) * (i / 10), 440 + i * 28) for i in range(11)]
+        d.line(strand, "#2f3b27", 3)
+        d.marks([lump(d.rng, x + d.rng.uniform(-10, 10), y, 13, 10, .35, 5) for x, y in strand], "#59704a")
+        d.marks([lump(d.rng, x + d.rng.uniform(-10, 10), y + 8, 9, 7, .35, 5) for x, y in strand[::2]], "#7d9363")
+with d.layer("lit", hidden=True):
+    bulb(d, 320, 790, 16, LANTERN)
+# The windows as the miller left them, for a box that is already set.
+with d.layer("set", hidden=True):
+    for cell, (x, y) in enumerate(cells(320, 600, 3, 3, 92)):
+        if cell in SETTING:
+            d.rect(x - 36, y - 36, 72, 72, "#d9dccb", r=5, ink=1.2)
+            d.emblem(MARKS[SETTING[cell] - 1], x, y, 48, "#3a3028")

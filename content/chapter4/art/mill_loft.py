@@ -1,0 +1,92 @@
+"""The mill's loft, its chest with the sliding lid, and the hill's items."""
+
+from kit import *
+
+SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
+WOODS = "#7b7464"
+
+d = Room("MillLoft", chapter=4, x=.15, eye=1.35, vanish=(300, 360), exposure=.6, wall=WOODS, light=MIST, ambient="#57606a")
+d.interior(w=4.2, depth=5, h=2.6, wall=WOODS, mat="boards wear", floor="#5a5043", floor_mat="planks", dado=0,
+           ceiling="#34302b", ceiling_mat="boards", beams=4)
+with d.layer("window", warm=.2):
+    window(d.back, 1.1, 1.05, w=.9, h=.8, panes=(2, 2), view=MIST, sun=.9, slant=(-.3, .55))
+    # The temple's roof across the valley, in the mist.
+    roof = d.back.at(1.1, 1.45, .0016)
+    roof.shape("M-160 60Q-90 30-60-10H60Q90 30 160 60Z", "#4f5652", ink=1)
+    roof.rect(-70, 60, 140, 60, "#6f6a60", ink=1)
+for x, z, turn in ((-1.55, 4.4, 10), (-1.2, 4.0, -20), (-1.7, 3.4, 30)):
+    sack(d, x, z, turn=turn, colour="#a38f66")
+crate(d, 1.55, 4.3, w=.7, h=.55, turn=-12)
+with d.layer("chest", warm=.5):
+    chest(d, .05, 3.25, w=.95, h=.5, depth=.55, colour="#6b5a44")
+    lid = d.model(.05, 3.25)
+    top = lid.level(.505)
+    top.rect(-.33, .08, .66, .42, "#b89a62", "brushed wear", ink=1)
+    for i in range(1, 4):
+        top.line([(-.33 + .165 * i, .08), (-.33 + .165 * i, .5)], "#5a4630", .008)
+        top.line([(-.33, .08 + .105 * i), (.33, .08 + .105 * i)], "#5a4630", .008)
+with d.layer("hatch"):
+    d.floor.rect(-1.2, 1.9, .9, .8, "#100e0c", ink=1.6)
+    ladder(d, -.75, 2.7, h=.6, lean=.1, colour="#8a7654")
+cobweb(d.back, 2.1, 2.6, r=.5, start=180)
+motes(d, 300, 200, 260, 300, n=18, colour=MIST)
+
+
+def mill_picture(p):
+    """The mill as the miller painted it on the lid: the wheel turning, the water high, the temple above."""
+    p.rect(0, 0, 440, 440, grad("#f6c98a", "#e6b880", "#9fb8b4"))
+    p.glow(330, 90, 60, "#fff2c8", .9)
+    p.circle(330, 90, 26, lit("#fff2c8"))
+    for x, y, r in ((70, 70, 34), (110, 60, 26), (150, 80, 22), (215, 40, 18), (250, 48, 14)):
+        p.ellipse(x, y, r * 1.6, r * .7, "#fbe6c4", opacity=.85)
+    for x, y in ((120, 130), (150, 118), (172, 136), (390, 40)):
+        p.line([(x - 12, y - 4), (x, y + 2), (x + 12, y - 4)], "#5a4630", 2.2)
+    p.shape("M0 220Q80 150 170 190T330 170T440 200V260H0Z", "#7f9a86")
+    p.shape("M220 150L260 122L300 150Z", "#6c4a3a", ink=1.2)
+    p.rect(232, 150, 56, 26, "#d7c9a8", ink=1.2)
+    p.shape("M60 250L190 180L320 250Z", "#8a4f3a", ink=1.6)
+    p.rect(80, 250, 220, 110, "#e2d6b6", ink=1.6)
+    p.rect(170, 290, 44, 70, "#6b4a30", ink=1.2)
+    p.rect(100, 270, 40, 34, "#8fb8c8", ink=1.2)
+    p.rect(240, 270, 40, 34, "#8fb8c8", ink=1.2)
+    p.rect(0, 360, 440, 80, "#4d87a0")
+    for y in (380, 404, 426):
+        p.line([(20, y), (120, y - 4), (220, y), (320, y - 4), (420, y)], "#cfe6ee", 2, .7)
+    wheel = p.at(345, 318)
+    wheel.circle(0, 0, 70, "#7a5a3a", ink=1.6).circle(0, 0, 54, "#4d87a0")
+    wheel.line([[polar(0, 0, 70, a), polar(0, 0, 70, a + 180)] for a in range(0, 180, 30)], "#7a5a3a", 6, ink=.8)
+    wheel.circle(0, 0, 12, "#3a2a1c")
+    p.emblem("wheat", 60, 330, 46, "#c8a040")
+
+
+TILE = 110
+d = Closeup("MillChest", chapter=4, colour="#5a5043", mat="planks wear")
+panel(d, 320, 450, 560, 560, "#6b5a44", border=36)
+recess(d, 320, 450, 4 * TILE + 10, 4 * TILE + 10, "#1e1a16", r=4)
+left, top_ = 320 - 2 * TILE, 450 - 2 * TILE
+for i in range(16):
+    if i == 12:
+        continue
+    x, y = left + (i % 4) * TILE, top_ + (i // 4) * TILE
+    with d.layer(f"tile{i}", spare=True, box=(x + 2, y + 2, TILE - 4, TILE - 4)):
+        with d.clip(rectangle(x + 2, y + 2, TILE - 4, TILE - 4, 4)):
+            mill_picture(d.at(left, top_))
+        d.bevel(x + 2, y + 2, TILE - 4, TILE - 4, 4)
+        d.circle(x + 20, y + 20, 13, "#f3ead2", opacity=.85)
+        d.digits(str(i + 1 if i < 12 else i), x + 20, y + 20, 14, "#3a2c1c")
+d.place("zero", left + TILE / 2, top_ + TILE / 2, TILE)
+with d.layer("block", spare=True, box=(left + 2, top_ + 2, TILE - 4, TILE - 4)):
+    d.rect(left + 2, top_ + 2, TILE - 4, TILE - 4, "#00000001")
+with d.layer("open", hidden=True):
+    # The lid slid away: the chest's own inside, boards and a lining of old sacking.
+    d.rect(70, 180, 500, 540, "#3a2f24", "planks wear", ink=2)
+    d.shape("M70 180L130 240H510L570 180Z", "#4a3d2f", "planks", ink=1.4)
+    d.shape("M70 180L130 240V660L70 720Z", "#2c241c", "planks", ink=1.4)
+    d.shape("M570 180L510 240V660L570 720Z", "#463a2c", "planks", ink=1.4)
+    d.shape("M70 720L130 660H510L570 720Z", "#54473a", "planks", ink=1.4)
+    d.rect(130, 240, 380, 420, "#8a7a5c", "cloth", ink=1)
+    d.glow(320, 450, 220, "#000000", .35)
+with d.layer("matches", hidden=True, warm=.6):
+    items.matches(d.fit(230, 420, 150, turn=-12))
+with d.layer("spade", hidden=True, warm=.6):
+    items.shovel(d.fit(420, 470, 230, turn=25))

@@ -1,0 +1,641 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+
+#include <fmt/ranges.h>
+
+#include "ChapterTest.h"
+#include "drive/Headless.h"
+#include "drive/Script.h"
+#include "chapters/m4/hill/Graveyard.h"
+#include "chapters/m4/hill/TempleLocks.h"
+#include "drive/solve/Pieces.h"
+#include "puzzles/locks/LockSetItemBase.h"
+#include "chapters/m4/hill/M4EleBoxLock.h"
+#include "chapters/m4/hill/M4MillBoxLock.h"
+#include "chapters/m4/hill/M4MillCir.h"
+#include "chapters/m4/hill/M4MillOvenLock.h"
+#include "chapters/m4/hill/M4RockLantern.h"
+#include "chapters/m4/hill/Graveyard.h"
+#include "chapters/m4/hill/TempleLocks.h"
+#include "drive/solve/Pieces.h"
+#include "puzzles/locks/LockSetItemBase.h"
+#include "core/save/GameDataManager.h"
+#include "chapters/m4/hill/SequenceLocks.h"
+#include "chapters/m4/hill/PiecePuzzles.h"
+#include "chapters/m4/hill/rules/Sides.h"
+#include "chapters/m4/hill/rules/SlidingBlocks.h"
+#include "core/save/DataMgr.h"
+#include "engine/base/Math.h"
+#include "game/hud/Window_Main.h"
+#include "support/GameTest.h"
+#include "support/WorldTest.h"
+
+namespace Quenby {
+namespace {
+
+/// Every board that slides lead to from the goal, by a search of them all.
+std::set<List<int>> ReachableFrom(const List<int>& goal, int columns) {
+    std::set<List<int>> seen{goal};
+    std::deque<List<int>> todo{goal};
+    while (!todo.empty()) {
+        const List<int> board = todo.front();
+        todo.pop_front();
+        const int gap = board.IndexOf(kNoBlock);
+        for (int side = 0; side < kSides; ++side) {
+            const int from = CellBeside(gap, side, columns, board.Count());
+            if (from == kNoCell) continue;
+            List<int> next = board;
+            std::swap(next[gap], next[from]);
+            if (seen.insert(next).second) todo.push_back(next);
+        }
+    }
+    return seen;
+}
+
+class M4SlidingBlocksTest : public WorldTest {};
+
+TEST_F(M4SlidingBlocksTest, TheRuleOfSolvableBoardsAgreesWithASearchOfThemAll) {
+    // The box's own layout keeps its gap in the first column of the last row; these boards do the same.
+    const struct {
+        int columns;
+        List<int> goal;
+    } boards[] = {{3, {0, 1, 2, 3, 4, 5, kNoBlock, 7, 8}}, {2, {0, 1, 2, 3, kNoBlock, 5}}, {3, {0, kNoBlock, 2, 3, 4, 5}}};
+    for (const auto& [columns, goal] : boards) {
+        const std::set<List<int>> reachable = ReachableFrom(goal, columns);
+        List<int> board = goal;
+        std::ranges::sort(board);
+        int solvable = 0, boards = 0;
+        do {
+            ++boards;
+            const bool canSlide = CanSlideTo(board, goal, columns);
+            solvable += canSlide;
+            ASSERT_EQ(canSlide, reachable.contains(board)) << fmt::format("{}", fmt::join(board, " "));
+        } while (std::ranges::next_permutation(board).found);
+        EXPECT_EQ(solvable * 2, boards);
+    }
+}
+
+TEST_F(M4SlidingBlocksTest, TheBoxIsDealtOnlyBoardsThatCanBeSolvedAndNeverTheAnswer) {
+    const List<int> goal{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kNoBlock, 13, 14, 15};
+    std::map<int, int> gaps;
+    for (int deal = 0; deal < 400; ++deal) {
+        const List<int> board = DealSlidingBlocks(goal, 4);
+        ASSERT_NE(board, goal);
+        ASSERT_TRUE(CanSlideTo(board, goal, 4)) << fmt::format("{}", fmt::join(board, " "));
+        List<int> sorted = board;
+        std::ranges::sort(sorted);
+        ASSERT_EQ(sorted, (List<int>{kNoBlock, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}));
+        ++gaps[board.IndexOf(kNoBlock)];
+    }
+    // Still random: the gap is not always dealt to the same few cells.
+    EXPECT_GT(gaps.size(), 10u);
+}
+
+/// Pieces of the hill, placed in the test chapter.
+class M4HillTest : public GameTest {
+protected:
+    M4HillTest() {
+        BeginAtChapter(4);
+        Play();
+    }
+
+    static Window_Main& Hud() { return *Window_Main::GetWindow(); }
+};
+
+constexpr const char* kChest = R"y(
+Chest:
+  size: [240, 200]
+  Image: {color: 7a6a58}
+  M4SarcophagusOp:
+    OperationName: T4_Chest
+    SelectItem: {ItemName: T4_Key, NoSelectItemTextID: T4_Place, FailedTopTextId: T4_Place}
+    GetItemNames: T4_Scrap
+    BeforeAnimCall: {CallBackEvent: Lid.SetActive(false)}
+  Lid: {size: [240, 60], Image: {color: 5a4a38}}
+)y";
+
+TEST_F(M4HillTest, TheStoneChestOpensOnceAndThenTapsDoNothing) {
+    Give("T4_Key");
+    Give("T4_Coin");
+    Place(kChest);
+    m_Pilot.Settle();
+    Object& lid = Player::Find("Chest/Lid");
+
+    m_Pilot.Tap("Chest");
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("T4_Chest")) << "it needs the key";
+    m_Pilot.Use("T4_Coin", "Chest");
+    EXPECT_FALSE(DataMgr::IsDo("T4_Chest")) << "the coin is not the key";
+
+    m_Pilot.Use("T4_Key", "Chest");
+    EXPECT_TRUE(DataMgr::IsDo("T4_Chest"));
+    EXPECT_FALSE(lid.ActiveSelf());
+    EXPECT_TRUE(Hud().HasItem("T4_Scrap"));
+
+    Hud().DeleteItem("T4_Scrap");
+    m_Pilot.Settle();
+    lid.SetActive(true);
+    m_Pilot.Use("T4_Key", "Chest");
+    m_Pilot.Tap("Chest");
+    m_Pilot.Settle();
+    EXPECT_FALSE(Hud().HasItem("T4_Scrap")) << "the reward came again";
+    EXPECT_TRUE(lid.ActiveSelf()) << "its event ran again";
+    EXPECT_TRUE(IsTouchFree());
+}
+
+constexpr const char* kOven = R"y(
+Oven:
+  size: [300, 200]
+  Image: {color: 5a4030}
+  M4MillOvenLock:
+    OpreationName: T4_Oven
+    Col: 2
+    Row: 1
+    Width: 100
+    TileObj: "t{0..10}"
+    Container: Tiles
+    MapZero: zero
+    InitTileNum: [0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0]
+    GetItemNames: T4_Scrap
+  Tiles: {stretch: true}
+  zero: {pos: [-50, 0], size: [10, 10]}
+  t{0..10}: {active: false, size: [90, 90], Image: {color: a08060}}
+)y";
+
+TEST_F(M4HillTest, AnOvenDealtSolvedOpensOnceAndPaysNoMoreWhenOpenedAgain) {
+    M4MillOvenLock& oven = *Place(kOven).Get<M4MillOvenLock>();
+    m_Pilot.Settle();
+    oven.Btn_Open();
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("T4_Oven")) << "two straight flues side by side are joined however they are dealt";
+    EXPECT_TRUE(Hud().HasItem("T4_Scrap"));
+
+    Hud().DeleteItem("T4_Scrap");
+    m_Pilot.CloseTop();
+    m_Pilot.Settle();
+    oven.Btn_Open();
+    m_Pilot.Settle();
+    EXPECT_FALSE(Hud().HasItem("T4_Scrap")) << "the solved oven paid again";
+}
+
+constexpr const char* kFlower = R"y(
+Flower:
+  size: [420, 420]
+  Image: {color: 4a4038}
+  M4057Bag: {OperationName: T4_Flower, TriggerTrans: "petal{0..3}", KeyAngle: [45, 135, 225, 315], Mistake: 6, PetalInterval: 30}
+  petal{0..3}:
+    each: {start: [0, 100, 200, 280]}
+    size: [70, 190]
+    pivot: bottom
+    angle: $start
+    Image: {color: d9a441}
+    M4057Drag: {4057: Flower, Index: $i, OnRelease: Flower.CheckVictory}
+)y";
+
+/// Drags a petal round the flower's centre, a few degrees a frame, counter-clockwise for a positive sweep.
+void TurnPetal(Pilot& pilot, int petal, float degrees) {
+    Object& handle = Player::Find(fmt::format("Flower/petal{}", petal));
+    const Vec2 centre = Player::Find("Flower").ScreenCenter();
+    const Vec2 grip = Player::PointOn(handle);
+    const Vec2 arm = grip - centre;
+    std::vector<Vec2> way{grip, grip + Normalized(arm) * 15.f};
+    const int steps = static_cast<int>(std::abs(degrees) / 2) + 1;
+    for (int step = 1; step <= steps; ++step) {
+        const float angle = (AngleOf(arm) + degrees * step / steps) * kDegToRad;
+        way.push_back(centre + glm::length(arm) * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    pilot.DragAlong(way);
+    pilot.Settle();
+}
+
+List<float> PetalAngles() {
+    List<float> angles;
+    for (int petal = 0; petal < 4; ++petal) {
+        angles.push_back(NormalizeAngle(Player::Find(fmt::format("Flower/petal{}", petal)).Angle()));
+    }
+    return angles;
+}
+
+TEST_F(M4HillTest, ThePetalsAreMeasuredRoundTheCircleAndKeepTheirPlacesAcrossARestart) {
+    M4057Bag& flower = *Place(kFlower).Get<M4057Bag>();
+    m_Pilot.Settle();
+    flower.m_TriggerTrans[0]->SetAngle(42);
+    EXPECT_TRUE(flower.CheckPetal(0));
+    flower.m_KeyAngle[0] = 2;
+    flower.m_TriggerTrans[0]->SetAngle(357);
+    EXPECT_TRUE(flower.CheckPetal(0)) << "5 degrees short of the mark, across the zero";
+    flower.m_TriggerTrans[0]->SetAngle(-3);
+    EXPECT_TRUE(flower.CheckPetal(0));
+    flower.m_TriggerTrans[0]->SetAngle(12);
+    EXPECT_FALSE(flower.CheckPetal(0));
+    flower.m_KeyAngle[0] = 45;
+    flower.m_TriggerTrans[0]->SetAngle(0);
+
+    TurnPetal(m_Pilot, 1, 25);
+    TurnPetal(m_Pilot, 2, 80);  // it stops short of petal 3
+    const List<float> moved = PetalAngles();
+    EXPECT_NEAR(moved[1], 125, 3);
+    EXPECT_NEAR(moved[2], 250, 0.5f);
+    EXPECT_EQ(DataMgr::GetString("T4_Flower"), "0");
+
+    Play();
+    Place(kFlower);
+    m_Pilot.Settle();
+    const List<float> restored = PetalAngles();
+    for (int petal = 0; petal < 4; ++petal) EXPECT_NEAR(restored[petal], moved[petal], 0.01f) << petal;
+
+    // A damaged save that would put petal 1 past petal 2 is not believed.
+    DataMgr::SaveFloat("T4_Flower_1", 300);
+    Play();
+    Place(kFlower);
+    m_Pilot.Settle();
+    EXPECT_EQ(PetalAngles(), (List<float>{0, 100, 200, 280}));
+}
+
+constexpr const char* kGlobes = R"y(
+Globes:
+  size: [520, 300]
+  Check:
+    size: [0, 0]
+    OperationCheck3: {OperationName: T4_Moons, PreOpStr: T4_Globes}
+  M4TempleBall:
+    OpName: T4_Globes
+    CompleteOp: Check
+    Key: [1, 2]
+    MaxKey: 3
+    Imgs: "ball{0..1}"
+    Imgs2: "echo{0..1}"
+    Sprs: [T4_key, T4_coin, T4_paper]
+  ball{0..1}: {size: [120, 120], pos: ["$(i * 200 - 100)", 60], Image: T4_key, Button: Globes.Btn_Click($i)}
+  echo{0..1}: {size: [60, 60], pos: ["$(i * 200 - 100)", -90], Image: T4_paper}
+)y";
+
+TEST_F(M4HillTest, TheGlobesLookAfterARestartAsTheyDidInPlayAndSkipDamagedSaves) {
+    const auto pictures = [](const char* row) {
+        Strings names;
+        for (int ball = 0; ball < 2; ++ball) {
+            names.push_back(Player::Find(fmt::format("Globes/{}{}", row, ball)).Get<Image>()->GetSprite()->Name());
+        }
+        return names;
+    };
+    Place(kGlobes);
+    m_Pilot.Settle();
+    m_Pilot.Tap("Globes/ball0");
+    m_Pilot.Tap("Globes/ball1");
+    m_Pilot.Settle();
+    EXPECT_EQ(pictures("ball"), (Strings{"T4_coin", "T4_coin"}));
+    EXPECT_FALSE(DataMgr::IsDo("T4_Moons"));
+
+    Play();
+    Place(kGlobes);
+    m_Pilot.Settle();
+    EXPECT_EQ(pictures("ball"), (Strings{"T4_coin", "T4_coin"}));
+    EXPECT_EQ(pictures("echo"), (Strings{"T4_coin", "T4_coin"}));
+    m_Pilot.Tap("Globes/ball1");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("T4_Moons")) << "the restored ball counts on from where it was";
+
+    DataMgr::SaveInt("T4_Globes_0", 7);
+    DataMgr::SaveInt("T4_Globes_1", -2);
+    Play();
+    Place(kGlobes);
+    m_Pilot.Settle();
+    EXPECT_EQ(pictures("ball"), (Strings{"T4_key", "T4_key"}));
+}
+
+/// The hill's rooms as they ship.
+class M4HillRoomsTest : public ChapterTest {
+protected:
+    M4HillRoomsTest() : ChapterTest(4) {}
+
+    void Shot(const char* name) {
+        if (const char* folder = std::getenv("QUENBY_SHOTS")) SaveScreenshot(fmt::format("{}/{}.png", folder, name));
+    }
+};
+
+TEST_F(M4HillRoomsTest, TheMillsSwitchesWaitForTheWeedAndThenUnboltTheDoor) {
+    BeginIn("M4_6_MillDoor", {"M4_1_MapDone"});
+    Shot("mill_door");
+    EXPECT_TRUE(Player::FindAll("doorOpen").empty());
+    Taps({"box"});
+    Shot("mill_switches");
+    M4EleBoxLock& lock = *Player::Find("Switches").Get<M4EleBoxLock>();
+    m_Pilot.Tap("ivy");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_6_Ivy"));
+    Shot("mill_switches_clear");
+    m_Pilot.Tap(lock.m_BtnList[4]->GetObject());
+    m_Pilot.Settle();
+    EXPECT_EQ(lock.m_Map[4], 1);
+    m_Pilot.Solve(lock);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_6_Switches"));
+    Shot("mill_switches_solved");
+    m_Pilot.ReturnToRoom();
+    Shot("mill_door_open");
+    EXPECT_TRUE(Player::FindAll("weed").empty()) << "the weed is gone from the wall too";
+    EXPECT_FALSE(Player::FindAll("doorOpen").empty());
+
+    Play();
+    EXPECT_FALSE(Player::FindAll("doorOpen").empty()) << "it stays open across a restart";
+}
+
+TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesThatLightTheOven) {
+    BeginIn("M4_12_Mill", {"M4_1_MapDone", "M4_6_Switches"}, {"M4_Dough"});
+    Shot("mill");
+    Taps({"wheel"});
+    Shot("mill_wheel");
+    m_Pilot.Solve(*Player::Find("Wheel").Get<M4MillCir>());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_12_Wheel"));
+    m_Pilot.ReturnToRoom();
+    Shot("mill_ladder");
+    Taps({"ladder"});
+    EXPECT_EQ(Pilot::Room(), "M4_12_Mill1");
+    Shot("loft");
+    Taps({"chest"});
+    Shot("loft_chest");
+    m_Pilot.Solve(*Player::Find("Chest").Get<M4MillBoxLock>());
+    m_Pilot.Settle();
+    Shot("loft_chest_open");
+    Taps({"matches", "spade"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches"));
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Spade"));
+    m_Pilot.ReturnToRoom();
+    Taps({"hatch"});
+    EXPECT_EQ(Pilot::Room(), "M4_12_Mill");
+
+    Taps({"oven"});
+    Shot("mill_oven");
+    m_Pilot.Use("M4_Matches", "mouth");
+    EXPECT_FALSE(DataMgr::IsDo("M4_12_Fire")) << "not before the flues are joined";
+    m_Pilot.Solve(*Player::Find("Oven").Get<M4MillOvenLock>());
+    m_Pilot.Settle();
+    Shot("mill_oven_solved");
+    m_Pilot.Use("M4_Matches", "mouth");
+    EXPECT_TRUE(DataMgr::IsDo("M4_12_Fire"));
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches")) << "the matches are kept for the cliff's lantern";
+    Shot("mill_oven_fire");
+
+    m_Pilot.Use("M4_Dough", "loaf");
+    EXPECT_TRUE(DataMgr::IsDo("M4_12_Bake"));
+    m_Pilot.ReturnToRoom();
+    EXPECT_FALSE(Window_Main::GetWindow()->HasItem("M4_Bread")) << "it needs time";
+    Taps({"Back", "doorOpen"});
+    EXPECT_EQ(Pilot::Room(), "M4_12_Mill");
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Bread"));
+}
+
+/// Where a ball stands on the lantern's plate, in the plate's own upright frame.
+Vec2 OnThePlate(const M4RockLantern& lantern, int ball) {
+    const Object& plate = *lantern.m_BgTrans;
+    const float turn = -plate.WorldAngle() * kDegToRad;
+    const Vec2 offset = lantern.m_Balls[ball]->GetObject().Position() - plate.Position();
+    return {offset.x * std::cos(turn) - offset.y * std::sin(turn), offset.x * std::sin(turn) + offset.y * std::cos(turn)};
+}
+
+TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutToTheVillage) {
+    BeginIn("M4_7_Cliff", {"M4_1_MapDone", "M4_5_Card"}, {"M4_Matches", "M4_SignalCard"});
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_First") && DataMgr::IsDo("M4_7_Seen"));
+    Shot("cliff");
+    Taps({"lanternTap"});
+    Shot("cliff_lantern");
+    M4RockLantern& lantern = *Player::Find("Lantern").Get<M4RockLantern>();
+
+    // However fast the plate is spun, both balls stay inside its rim.
+    const Vec2 centre = Player::Find("Lantern/grip").ScreenCenter();
+    const float before = lantern.m_BgTrans->Angle();
+    for (const float sweep : {3600.f, -3600.f}) {
+        std::vector<Vec2> way;
+        for (int step = 0; step <= 90; ++step) {
+            const float angle = sweep * step / 90 * kDegToRad;
+            way.push_back(centre + 180.f * Vec2(std::cos(angle), std::sin(angle)));
+        }
+        m_Pilot.DragAlong(way);
+        for (int frame = 0; frame < 240; ++frame) {
+            m_Pilot.Step();
+            for (int ball = 0; ball < 2; ++ball) {
+                if (!lantern.m_Balls[ball]->GetObject().ActiveSelf()) continue;
+                const Vec2 at = OnThePlate(lantern, ball);
+                ASSERT_LT(std::max(std::abs(at.x), std::abs(at.y)), 200.f) << "ball " << ball << " at frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(std::abs(DeltaAngle(before, lantern.m_BgTrans->Angle())) + 1, 1.f) << "the plate did turn";
+    m_Pilot.Solve(lantern);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Lantern"));
+    Shot("cliff_lantern_solved");
+    m_Pilot.ReturnToRoom();
+
+    m_Pilot.Use("M4_Matches", "light");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Lit") && DataMgr::IsDo("M4_7_Path"));
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Matches")) << "the oven is not lit yet";
+    Shot("cliff_lit");
+    Taps({"stair"});
+    m_Pilot.Wait(3);
+    m_Pilot.Settle();
+    EXPECT_EQ(Pilot::Room(), "M4_7_Cliff1");
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Top"));
+    Shot("cliff_top");
+    Taps({"chestShut"});
+    Shot("cliff_signal");
+    M4018Lock& signal = *Player::Find("Signal").Get<M4018Lock>();
+    m_Pilot.Solve(signal);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Signal"));
+    EXPECT_FALSE(Window_Main::GetWindow()->HasItem("M4_SignalCard")) << "the card is used up";
+    Shot("cliff_signal_solved");
+    Taps({"prize"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_StoneLantern"));
+    m_Pilot.ReturnToRoom();
+    Taps({"Back"});
+    EXPECT_EQ(Pilot::Room(), "M4_7_Cliff");
+
+    Taps({"wallShut"});
+    Shot("cliff_wall");
+    m_Pilot.Solve(*Player::Find("Wall").Get<M4BrickWall>());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Wall"));
+    m_Pilot.ReturnToRoom();
+    Shot("cliff_open");
+    Taps({"caveOpen"});
+    EXPECT_EQ(Pilot::Room(), "M4_22_Cave");
+    Shot("cave");
+    Taps({"pool"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_StoneMoth"));
+    Taps({"Return"});
+    m_Pilot.Wait(2);
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_22_Return"));
+    EXPECT_EQ(Pilot::Room(), "M4_1_VillageEnt");
+}
+
+TEST_F(M4HillRoomsTest, TheGraveyardsLoafPaperLampsGroundAndChestGiveTheCardAndTheLetter) {
+    BeginIn("M4_5_Graveyard", {"M4_1_MapDone"}, {"M4_Bread", "M4_Spade"});
+    Shot("graveyard");
+    Taps({"offering"});
+    Shot("graveyard_box");
+    m_Pilot.Tap("cup0");
+    m_Pilot.Settle();
+    EXPECT_EQ(Player::Find("Box").Get<M4GraveyardBox>()->m_MyKey[0], 0) << "not before the paper is read";
+    m_Pilot.ReturnToRoom();
+    Taps({"ground"});
+    EXPECT_FALSE(DataMgr::IsDo("M4_5_Spot"));
+    m_Pilot.ReturnToRoom();
+
+    m_Pilot.Use("M4_Bread", "blank");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_5_Offer") && DataMgr::IsDo("M4_5_Answer"));
+    Shot("graveyard_name");
+    Taps({"paper"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Paper"));
+    m_Pilot.Select("M4_Paper");
+    m_Pilot.Settle();
+    Shot("graveyard_paper");
+    EXPECT_TRUE(DataMgr::IsDo("M4_5_Read"));
+    m_Pilot.ReturnToRoom();
+
+    Taps({"offering"});
+    m_Pilot.Solve(*Player::Find("Box").Get<M4GraveyardBox>());
+    m_Pilot.Settle();
+    Shot("graveyard_box_solved");
+    Taps({"fish"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_StoneFish"));
+    m_Pilot.ReturnToRoom();
+
+    Taps({"ground"});
+    EXPECT_TRUE(DataMgr::IsDo("M4_5_Spot"));
+    Shot("graveyard_ground");
+    m_Pilot.Use("M4_Spade", "dig");
+    Taps({"crowbar"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Crowbar"));
+    m_Pilot.ReturnToRoom();
+
+    m_Pilot.Tap("coffin");
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("M4_5_Chest"));
+    m_Pilot.Use("M4_Crowbar", "coffin");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_5_Chest"));
+    Shot("graveyard_open");
+    Taps({"coffinOpen"});
+    Shot("graveyard_inside");
+    Taps({"letter", "card"});
+    EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_SignalCard"));
+    EXPECT_TRUE(GameDataManager::HaveClue("4_7"));
+}
+
+TEST_F(M4HillRoomsTest, TheGuardiansEyesOpenItsMouthOnTheBeadsAndTheDoorGivesAfterTheCave) {
+    BeginIn("M4_4_TempleDoor", {"M4_1_MapDone", "M4_5_Read"}, {"M4_Paper"});
+    Shot("temple_door");
+    Taps({"guardian"});
+    Shot("guardian");
+    m_Pilot.Tap("eyeTap0");
+    for (int tap = 0; tap < 3; ++tap) m_Pilot.Tap("eyeTap1");
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_4_Guardian"));
+    Shot("guardian_mouth");
+    const Vec2 leftEye = Player::Find("Eyes/eye0").LocalPosition();
+    EXPECT_EQ(leftEye, Vec2(-120, 70));
+    m_Pilot.ReturnToRoom();
+
+    m_Pilot.Tap("door");
+    m_Pilot.Settle();
+    EXPECT_FALSE(DataMgr::IsDo("M4_4_Beads")) << "not before the cave";
+    DataMgr::SaveDo("M4_22_Return");
+    Taps({"door"});
+    Shot("temple_beads");
+    m_Pilot.Solve(*Player::Find("Door").Get<M4LockBall>());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_4_Door"));
+    EXPECT_FALSE(Window_Main::GetWindow()->HasItem("M4_Paper"));
+    m_Pilot.ReturnToRoom();
+    Shot("temple_door_open");
+
+    Play();
+    Taps({"face"});
+    EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), leftEye) << "the eyes stay where they were left";
+}
+
+TEST_F(M4HillRoomsTest, TheTemplesFigureGlobesFlowerAndAltarLetTheCurtainFallOnTheFirstKnot) {
+    BeginIn("M4_16_Temple", {"M4_1_MapDone", "M4_4_Door", "M4_22_Return"},
+            {"M4_StoneMoth", "M4_StoneFish", "M4_StoneLantern"});
+    Shot("temple");
+    Taps({"globes", "globe0"});
+    EXPECT_EQ(Player::Find("Globes/balls").Get<M4TempleBall>()->m_MyKey[0], 0) << "not before the figure";
+    m_Pilot.ReturnToRoom();
+    Taps({"flower"});
+    EXPECT_FALSE(DataMgr::IsDo("M4_16_FlowerLook"));
+
+    Taps({"figure"});
+    Shot("temple_figure");
+    m_Pilot.Solve(*Player::Find("Figure").Get<M4TempleFo>());
+    m_Pilot.Settle();
+    Shot("temple_figure_solved");
+    m_Pilot.ReturnToRoom();
+    Taps({"globes"});
+    ArrangePieces(m_Pilot, Player::Find("Globes/balls"));
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_16_Moons"));
+    Shot("temple_globes");
+    m_Pilot.ReturnToRoom();
+
+    Taps({"flower"});
+    Shot("temple_flower");
+    ArrangePieces(m_Pilot, Player::Find("Flower/bag"));
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_16_Bloom"));
+    Shot("temple_flower_solved");
+    m_Pilot.ReturnToRoom();
+
+    Taps({"altar"});
+    Shot("temple_altar");
+    m_Pilot.Solve(*Player::Find("Altar").Get<LockSetItemBase>());
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_16_Altar"));
+    EXPECT_TRUE(GameDataManager::HaveClue("4_6"));
+    m_Pilot.ReturnToRoom();
+    Shot("temple_knot");
+
+    Taps({"knot"});
+    EXPECT_EQ(Pilot::Room(), "M4_16_Temple") << "not before the reasoning";
+    DataMgr::SaveDo("Get_R4001");
+    bool reachedTheGate = false;
+    m_AfterFrame = [&] { reachedTheGate |= Pilot::Room() == "M4_1_VillageEnt"; };
+    m_Pilot.Tap("knot");
+    m_Pilot.SettleUntil(&Pilot::IsAtEndPage, "the end page");
+    EXPECT_TRUE(reachedTheGate) << "the ending goes on at the village gate";
+    Shot("end_page");
+}
+
+TEST_F(M4HillRoomsTest, AFlowerLeftRightButUncheckedBloomsWhenItIsNextOpened) {
+    // The game was left after the last drag saved the petals, before the check had run.
+    BeginIn("M4_16_Temple", {"M4_1_MapDone", "M4_4_Door", "M4_16_Figure", "M4_16_Globes", "M4_16_Moons",
+                             "M4_16_FlowerLook", "M4_16_Flower"});
+    EXPECT_FALSE(DataMgr::IsDo("M4_16_Bloom"));
+    Taps({"flowerOpen"});
+    EXPECT_TRUE(DataMgr::IsDo("M4_16_Bloom"));
+    m_Pilot.ReturnToRoom();
+    Taps({"flowerBloomed"});
+    EXPECT_TRUE(IsTouchFree());
+}
+
+TEST_F(M4HillRoomsTest, TheChapterPlaysFromItsOpeningToEachEndingByPointerAlone) {
+    for (const char* ending : {"sense", "sensibility"}) {
+        SCOPED_TRACE(ending);
+        m_World.reset();
+        std::filesystem::remove_all(m_Folder / "files");
+        BeginAtChapter(4);
+        Script(m_Pilot, 1).Run(fmt::format("finish 4 {}", ending));
+        EXPECT_EQ(DataMgr::NowChapter(), 5);
+    }
+}
+
+}  // namespace
+}  // namespace Quenby
