@@ -5,7 +5,9 @@
 #include "chapters/m1/locks/LockActivateGame.h"
 #include "chapters/m1/operations/M1EndOp.h"
 #include "chapters/m1/operations/UpstairsOperations.h"
+#include "game/flow/GameManager.h"
 #include "game/hud/Window_Main.h"
+#include "game/story/Window_Chat.h"
 
 namespace Quenby {
 namespace {
@@ -121,6 +123,70 @@ TEST_F(M1UpstairsTest, ATieEndsInSensibilityAndLeavesTheKnotToBeBurntAgain) {
     EXPECT_FALSE(GameBase::WasWatched("C1_10_Sense"));
     EXPECT_EQ(InChapter<M1EndOp>().m_Value(), 0);
     EXPECT_TRUE(GameBase::Bag()->HasItem("M1_Lighter"));
+}
+
+TEST_F(M1UpstairsTest, LeavingAtAnyMomentOfTheEndingFreesTouchAndCancelsWhatItHadPending) {
+    struct Interrupted {};
+    BeginIn("M1_10_HiddenRoomPanel", {"M1_10_Blanket", "M1_10_Knot", "M1_10_Ready"}, {"M1_Lighter"});
+    GameDataManager::SaveSense("P1_1", 2);
+    bool wasEverBlocked = false;
+    int round = 1;
+    for (;; ++round) {
+        int frames = 0;
+        m_AfterFrame = [&] {
+            wasEverBlocked = wasEverBlocked || !IsTouchFree();
+            // Each round is cut off a little later, so the cuts fall all through the burning and its chats.
+            if (++frames > round * 29) throw Interrupted{};
+        };
+        try {
+            m_Pilot.Use("M1_Lighter", "knot");
+            m_Pilot.SettleUntil(Pilot::IsAtEndPage, "the end page");
+            break;
+        } catch (const Interrupted&) {
+        }
+        m_AfterFrame = {};
+        m_Pilot.Release();
+        GameManager::Instance().BackToStart();
+        // Whatever the chapter had scheduled would fall due in here.
+        m_Pilot.Wait(3);
+        EXPECT_TRUE(IsTouchFree()) << "round " << round;
+        EXPECT_FALSE(Window_Chat::isOpen()) << "round " << round;
+        m_Pilot.StartGame();
+        m_Pilot.Settle();
+        ASSERT_TRUE(IsTouchFree()) << "round " << round;
+        ASSERT_EQ(Pilot::Room(), "M1_10_HiddenRoomPanel") << "round " << round;
+    }
+    m_AfterFrame = {};
+    EXPECT_GT(round, 3);
+    EXPECT_TRUE(wasEverBlocked);
+    EXPECT_TRUE(GameBase::WasWatched("C1_10_Sense"));
+}
+
+TEST_F(M1UpstairsTest, TheCandlesGiveTouchBackAndTheEndingBeforeItsChatsWaitForATap) {
+    // The pilot taps a line on only when it can reach it, so an ending that kept the UI blocked would stall here.
+    int reachableFrames = 0;
+    const auto countReachableLines = [&reachableFrames] {
+        if (!Window_Chat::isOpen()) return;
+        if (Pilot::ButtonFor("Window_Chat.Btn_ContentClick")) ++reachableFrames;
+    };
+    BeginIn("M1_10_HiddenRoomPanel", {"M1_10_Letter", "M1_10_Ring"}, {"M1_Lighter"});
+    LockActivateGame& game = InChapter<LockActivateGame>();
+    Taps({"floor"});
+    m_AfterFrame = countReachableLines;
+    m_Pilot.Solve(game);
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M1_10_Knot"); }, "the knot");
+    m_Pilot.Settle();
+    EXPECT_TRUE(IsTouchFree());
+
+    // The phone's end operation uncovers the knot; a restart shows that.
+    DataMgr::SaveDo("M1_10_Ready");
+    Play();
+    m_AfterFrame = countReachableLines;
+    m_Pilot.Use("M1_Lighter", "knot");
+    m_Pilot.SettleUntil(Pilot::IsAtEndPage, "the end page");
+    m_AfterFrame = {};
+    EXPECT_GT(reachableFrames, 0);
+    EXPECT_TRUE(GameBase::WasWatched("C1_10_Sensibility"));
 }
 
 }  // namespace

@@ -169,6 +169,13 @@ with d.layer("dark", hidden=True):
         d.shape([rectangle(-5, -5, 650, 870), oval(320, 430, r * .75, r, 64)], "#04050a", opacity=.05)
 
 d = tiled("m1_tiles", size=116)
+# The cubicle's floor from above: the small window lights it from the upper left, and the water creeps in below.
+d.glow(60, 40, 520, FLAME, .22).glow(600, 840, 420, "#0a1418", .55)
+d.glow(330, 820, 330, WATER, .28, ry=90)
+# The water that creeps in under the door, with the window's light on it.
+d.blob([(-10, 760), (120, 720), (250, 745), (400, 712), (560, 736), (650, 716), (650, 870), (-10, 870)], WATER,
+       opacity=.38)
+d.line("M60 770Q180 735 300 760T540 748", "#eaf6fa", 3, .35).line("M140 812Q260 790 380 806", "#eaf6fa", 2, .25)
 recess(d, 320, 430, 470, 470, "#4a322a", mat="brick")
 d.glow(320, 480, 240, FLAME, .25).shape([(120, 590), (520, 590), (555, 665), (85, 665)], "#7a6a5c", "wear")
 drips(d, 330, 635, 26)
@@ -186,10 +193,37 @@ with d.layer("key"):
 with d.layer("block"):
     moth_block(d.fit(435, 550, 140, -3), *LOOSE_BLOCKS[1])
     sparkle(d, 495, 485)
-with d.layer("loose"):
-    d.rect(85, 195, 470, 470, "#1c2224")
+def loose_tiles(d):
+    """Sixteen old tiles in a bed of dirty grout, none quite level, the lower ones wet."""
+    d.rect(85, 195, 470, 470, grad("#283033", "#1c2224", "#121719"))
     for x, y in cells(320, 430, 4, 4, 116):
-        button(d.at(x, y, 1, d.rng.uniform(-1.5, 1.5)), 0, 0, 110, colour="#e0c88c", r=6)
+        # The grout darkens along the joints, most where the water reaches.
+        d.glow(x, y + 58, 62, "#0b0f10", .35 + (y - 256) / 1400, ry=10)
+    cracked, chipped = {5, 10}, {2: (1, -1), 13: (-1, 1)}
+    for i, (x, y) in enumerate(cells(320, 430, 4, 4, 116)):
+        turn = d.rng.uniform(-2.5, 2.5)
+        colour = darker("#e0c88c", d.rng.uniform(0, .12) + (y - 256) / 2600)
+        # Each tile sits a little proud of its bed, so it throws a short shadow to the lower right.
+        d.rect(x - 52, y - 50, 110, 110, "#0a0d0e", r=7, opacity=.55)
+        q = d.at(x, y, 1, turn)
+        button(q, 0, 0, 110, colour=colour, r=6)
+        q.glow(-20, -24, 44, "#fff3d6", .16)
+        if i in cracked:
+            q.line("M-38-30L-14-8-20 6 4 22 10 44", INK, 1.6, .45)
+        if i in chipped:
+            sx, sy = chipped[i]
+            q.shape([(sx * 55, sy * 55), (sx * 30, sy * 55), (sx * 55, sy * 32)], "#2a2522", ink=.8)
+        if y > 450:
+            # Wet: a cold sheen and a bead or two in the joints.
+            q.glow(8, 30, 48, WATER, .22, ry=22).ellipse(-34 + 20 * (i % 3), 50, 7, 3, lit(WATER), opacity=.7)
+    # It runs up the joints from the bottom edge.
+    for x, top in ((204, 540), (320, 590), (436, 520)):
+        d.line(f"M{x} 665Q{x + 3} {(665 + top) / 2} {x - 1} {top}", lit(WATER), 3, .5)
+    d.glow(150, 210, 260, FLAME, .12)
+
+
+with d.layer("loose"):
+    loose_tiles(d)
 for _, p in d.grid("tile", 320, 430, 4, 4, 116):
     button(p, 0, 0, 112, colour="#3f7f98", down=True, r=6)
     p.line("M-30-10Q-28-28-8-32", WHITE, 4, .5)
