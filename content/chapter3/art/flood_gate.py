@@ -57,9 +57,10 @@ d.rect(40, 200, 560, 460, "#14181a", "wear", r=8)
 for i in range(5):
     for j in range(5):
         recess(d, 140 + 90 * j, 250 + 90 * i, 70, 70, "#22282a", 6)
-with d.part("emitter", 60, 250, 70) as p:
+# The bulb shines in from the bottom left; the red glass goes in the lamp's mouth at the top left, over its shutter.
+with d.part("emitter", 60, 610, 70) as p:
     p.circle(0, 0, 26, ball(STEEL), shadow=4).circle(4, 0, 14, lit(BEAM)).glow(4, 0, 36, lit(BEAM), .6)
-d.rect(450, 40, 100, 90, "#1c1a1c", r=10).circle(500, 85, 32, "#2a1c1c").line(arc(500, 85, 34), GOLD, 5)
+d.rect(90, 40, 100, 90, "#1c1a1c", r=10).circle(140, 85, 32, "#2a1c1c").line(arc(140, 85, 34), GOLD, 5)
 d.rect(120, 680, 400, 100, "#22282a", "wear", r=10)
 
 s = Sheet("FloodGateParts", chapter=3)

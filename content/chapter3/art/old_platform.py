@@ -54,7 +54,8 @@ d = closeup("PointsLever", "#3a4a48", "rock moss")
 d.rect(-5, 720, 650, 150, "#2c3834", "grass")
 d.glow(320, 420, 320, "#ffd69a", .2)
 gate_frame(d.at(320, 430))
-with d.part("knob", 320, 430, 120) as p:
+# The knob is the lever's own head: it shows once the lever is fitted into the gate.
+with d.part("knob", 320, 430, 120, hidden=True) as p:
     p.circle(0, 0, 46, ball("#a8503f"), shadow=8).circle(0, 0, 18, ball(GOLD))
 d.place("socket", 320, 430, 440, 440)
 d.place("NotYet", 320, 430, 440, 440)
