@@ -68,9 +68,10 @@ with s.sprite("m3_lens_dark", 40, 40) as p:
     p.circle(0, 0, 17, ball("#3a3438")).circle(0, 0, 10, "#1c1a1c")
 with s.sprite("m3_lens_lit", 40, 40) as p:
     p.circle(0, 0, 17, ball(GOLD)).circle(0, 0, 11, lit(BEAM))
+# Its glass runs from the upper left to the lower right, as its collider does: the mirror that is turned shows the other way.
 with s.sprite("m3_reflector", 84, 84) as p:
     p.rect(-38, -38, 76, 76, satin("#3a3438"), "brushed", r=8)
-    p.line([(-32, 32), (32, -32)], metal("#dfe8e4"), 10, ink=1)
+    p.line([(-32, -32), (32, 32)], metal("#dfe8e4"), 10, ink=1)
 with s.sprite("m3_shutter", 60, 60) as p:
     p.rect(-26, -26, 52, 52, satin("#56706c"), "brushed rust", r=4).line([[(-26, y), (26, y)] for y in (-10, 0, 10)], "#3a4c48", 2)
 with s.sprite("m3_red_glass", 60, 60) as p:
