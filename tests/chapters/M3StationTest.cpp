@@ -14,6 +14,7 @@
 #include "chapters/shared/Ending.h"
 #include "drive/Script.h"
 #include "drive/Walkthrough.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/hud/Window_Main.h"
 #include "game/story/Window_Chat.h"
@@ -59,6 +60,8 @@ TEST_F(M3StationTest, ThePointsTakeTheLeverAndTheTrackBoardsWayToTheGate) {
     BeginIn("M3_5_Platform3", {"M3_4_Card"}, {"M3_Lever"});
     Script script(m_Pilot, m_Seed);
     if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
+    Taps({"points"});
+    EXPECT_TRUE(Player::FindAll("PointsLever/knob").empty()) << "the lever's head shows before the lever is fitted";
     script.Run("steps 3 M3_5_Lever M3_5_Lever");
     m_Pilot.Settle();
     EXPECT_FALSE(Player::CanTap(Player::Find("knob"))) << "the lever moved before the track board showed the way";
@@ -278,6 +281,18 @@ TEST_F(M3StationTest, TheSignalmanWantsTheMirrorAndThenThreeFiguresInTurn) {
     for (const int limb : {0, 3}) m_Pilot.TapAndSettle(fmt::format("limb{}", limb));
     EXPECT_TRUE(doll.m_Value());
     EXPECT_TRUE(IsTouchFree());
+}
+
+TEST_F(M3StationTest, TappingAStickerOfTheSuitcaseIsHeard) {
+    BeginIn("M3_14_Tramcar3", {"M3_4_Card", "M3_14_Enter"});
+    Taps({"suitcase"});
+    int starts = 0;
+    Audio::SetPlayObserver(Unowned([&](const AudioClip&) { ++starts; }));
+    for (int sticker = 0; sticker < 4; ++sticker) {
+        m_Pilot.TapAndSettle(fmt::format("Suitcase/sticker{}", sticker));
+        EXPECT_EQ(starts, sticker + 1) << "sticker " << sticker;
+    }
+    Audio::SetPlayObserver({});
 }
 
 TEST_F(M3StationTest, EachStickerTakesTheQuarterThatWasTapped) {

@@ -51,10 +51,19 @@ litter(d, -1, 2.6, n=14, r=.8, colour="#b9772f", leaves=True)
 motes(d, 40, 380, 560, 200, 8)
 
 d = closeup("PointsLever", "#3a4a48", "rock moss")
-d.rect(-5, 720, 650, 150, "#2c3834", "grass")
+# Trackside: ballast, two sleepers and the rails, under the lever's iron box.
+for y in (130, 760):
+    d.shape(f"M-10 {y - 40}L650 {y - 60}L650 {y + 40}L-10 {y + 60}Z", "#4d3d33", "wood wear", shadow=6)
+for x in (150, 490):
+    d.line([(x - 30, -10), (x + 30, 870)], "#2a2a2a", 34).line([(x - 30, -10), (x + 30, 870)], metal(STEEL), 14, ink=1)
+d.rect(-5, 720, 650, 150, "#2c3834", "grass", opacity=.7)
 d.glow(320, 420, 320, "#ffd69a", .2)
 gate_frame(d.at(320, 430))
-with d.part("knob", 320, 430, 120) as p:
+for x, y in cells(320, 430, 2, 2, 370):
+    d.circle(x, y, 11, ball(IRON), shadow=2)
+d.rect(255, 650, 130, 34, metal(GOLD), r=4, shadow=3).emblem("wave", 320, 667, 24, "#2b1c18")
+# The knob is the lever's own head: it shows once the lever is fitted into the gate.
+with d.part("knob", 320, 430, 120, hidden=True) as p:
     p.circle(0, 0, 46, ball("#a8503f"), shadow=8).circle(0, 0, 18, ball(GOLD))
 d.place("socket", 320, 430, 440, 440)
 d.place("NotYet", 320, 430, 440, 440)

@@ -6,7 +6,9 @@ from _station import *
 FUSES = ((0, 1, 3), (0, 4, 3), (2, 1, 3), (2, 3, 4), (3, 4, 1), (4, 0, 2), (4, 3, 4))
 # The track board's tiles: (row, column, the two ports that the rail joins), where they lie at first. Ports run
 # clockwise from the left side: 0 left, 1 upper left, 2 top, 3 upper right, 4 right, 5 lower right, 6 bottom, 7 lower left.
-TILES = ((0, 3, 0, 5), (1, 0, 1, 6), (3, 1, 2, 5), (2, 3, 1, 4), (0, 1, 0, 4))
+# The track board's tiles as they lie at first: row, column, and the two ports that the rail joins. The line runs
+# down from the halt, in the top left corner, round the shoulder of the hill to Quenby, off the bottom right.
+TILES = ((0, 3, 2, 5), (3, 0, 1, 5), (0, 1, 1, 4), (1, 3, 0, 4), (1, 0, 2, 6))
 # The points that the lit track leads to, as the lamps show them: from the middle, up, right, down, down.
 ROUTE = (4, 1, 2, 5, 8)
 COPPER_WIRE = "#c97a3f"
@@ -94,9 +96,10 @@ d = closeup("TrackBoard", WALNUT, "wood wear")
 plate(d, 320, 470, 560, 560, "#8a7a5c", "paper wear", r=8, edge=10, screws=False, shadow=16)
 d.line([[(80 + 120 * i, 230), (80 + 120 * i, 710)] for i in range(5)] + [[(80, 230 + 120 * i), (560, 230 + 120 * i)] for i in range(5)], "#6a5a40", 2)
 station_sign = d.at(140, 290)
+station_sign.line([(0, 30), (0, 60)], "#5a4030", 18).line([(0, 30), (0, 60)], STEEL, 6, ink=1)
 station_sign.rect(-50, -40, 100, 80, CREAM, "wear", r=6, shadow=3).emblem("house", 0, 0, 56, "#2b1c18")
-d.rect(205, 475, 110, 110, "#4a4440", "rock", r=10)
-d.emblem("mountain", 260, 530, 80, "#2b1c18")
+d.rect(325, 475, 110, 110, "#4a4440", "rock", r=10)
+d.emblem("mountain", 380, 530, 80, "#2b1c18")
 d.place("corner", 80, 230, 2, 2)
 with d.part("quenby", 600, 650, 76) as p:
     p.circle(0, 0, 34, satin(CREAM), shadow=3).emblem("lantern", 0, 0, 44, "#2b1c18")

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/scene/GameBase.h"
 
 namespace Quenby {
 namespace {
@@ -66,7 +67,8 @@ void GreenSuitcase::CheckCorrect(int sticker, int quarter) {
 }
 
 void GreenSuitcaseButton::Describe(Class<GreenSuitcaseButton, Component>& c) {
-    c.Field("m_Offset", &GreenSuitcaseButton::m_Offset);
+    c.Field("m_Offset", &GreenSuitcaseButton::m_Offset)
+        .Field("m_SoundName", &GreenSuitcaseButton::m_SoundName, Names::Sound);
 }
 
 Event<int, int>& GreenSuitcaseButton::onClickTriggers() { return PerWorld<SharedEvents>().suitcase; }
@@ -100,6 +102,7 @@ void GreenSuitcaseButton::OnPointerClick(const PointerEvent& event) {
     const float offset = static_cast<float>(m_Offset);
     const Vec2 shift{quarter % 2 == 1 ? offset : 0, quarter >= 2 ? -offset : 0};
     m_Shadow->SetLocalPosition(m_StartPos + shift);
+    GameBase::PlayEffectIfSet(m_SoundName);
     onClickTriggers().Invoke(m_SiblingIndex, quarter);
     Set_isShow(true);
 }

@@ -65,6 +65,8 @@ public:
     Ref<CanvasGroup> m_ShadowImage;
     /// How far the shadow moves to a quarter on the right or below.
     int m_Offset = 90;
+    /// Played on every tap: the torn corner being pressed down.
+    std::string m_SoundName;
     Vec2 m_StartPos{0};
     int m_SiblingIndex = 0;
 
