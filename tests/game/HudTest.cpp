@@ -7,6 +7,7 @@
 #include "game/hud/QuickMoveMap.h"
 #include "game/hud/Window_Map.h"
 #include "game/scene/PopMgr.h"
+#include "game/ui/Window_CW.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -278,6 +279,19 @@ TEST_F(HudTest, TheCountOfVideosStartsAgainOnANewDay) {
     DataMgr::SetAdCount(21);
     Hud().Btn_Ad();
     EXPECT_EQ(DataMgr::AdCount(), 21);
+}
+
+TEST_F(HudTest, TheGoldCounterOffersAVideoOnlyAtHome) {
+    for (const char* channel : {"TapTap", "GooglePlay"}) {
+        SCOPED_TRACE(channel);
+        m_Settings.Set("BuildSet", Value::Members{{"channelName", channel}});
+        Play();
+        Hud().Btn_GetGold();
+        Step();
+        const Ref<Window_CW> box = Object::FindActiveOfType<Window_CW>();
+        EXPECT_EQ(box && box->m_YesCallback, std::string_view(channel) == "TapTap");
+        if (box) box->Close();
+    }
 }
 
 TEST_F(HudTest, TheBulbLightsAfterAQuietSpell) {
