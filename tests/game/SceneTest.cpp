@@ -147,6 +147,8 @@ TEST_F(SceneTest, ADoorWhoseKeysAreAllDoneStaysShut) {
 TEST_F(SceneTest, ReopeningTheOpenRoomEntersItAgainOnlyWhenItOpensDark) {
     PanelMgr& rooms = PanelMgr::Instance();
     MPanelBase& hall = Room("M1_1_Hall");
+    PanelBase& main = *Place("MainPanel: {PanelBase: }").Get<PanelBase>();
+    rooms.OpenPanel(main);
     const auto entries = [this] { return CountLines("进入了 : M1_1_Hall"); };
     const int before = entries();
     EXPECT_EQ(rooms.OpenPanelByName("M1_1_Hall"), &hall);
@@ -157,6 +159,7 @@ TEST_F(SceneTest, ReopeningTheOpenRoomEntersItAgainOnlyWhenItOpensDark) {
     rooms.OpenPanelByName("M1_1_Hall");
     EXPECT_EQ(entries(), before + 1);
     EXPECT_TRUE(hall.IsOpen);
+    EXPECT_TRUE(main.IsOpen && rooms.m_PanelStacks.Contains(&main));
     m_Pilot.Settle();
     EXPECT_TRUE(IsTouchFree());
 }
