@@ -269,5 +269,47 @@ TEST_F(SceneTest, TheLensMovesAQuarterOfTheSizeDifferenceEachWayAndThePictureAga
     EXPECT_EQ(lens.m_Min, Vec2(-25));
 }
 
+/// On the chapter that has three pictures of its own.
+class FrameTest : public GameTest {
+protected:
+    FrameTest() {
+        BeginAtChapter(4);
+        Play();
+    }
+};
+
+TEST_F(FrameTest, FramesPlayForwardOrToAndFroForTheirPassesThenEnd) {
+    struct Case {
+        const char* fields;
+        std::vector<std::string> frames;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"PlayType: Forward, RepeatTime: 2", {"T4_key", "T4_coin", "T4_paper", "T4_key", "T4_coin", "T4_paper"}, 0.6f},
+        {"PlayType: PingPong, RepeatTime: 2", {"T4_key", "T4_coin", "T4_paper", "T4_coin", "T4_key"}, 0.5f},
+        {"PlayType: Forward, RepeatTime: 0", {}, 0},
+    };
+    for (const Case& play : cases) {
+        SCOPED_TRACE(play.fields);
+        Object& film = Place(fmt::format(R"(film:
+  size: [50, 50]
+  Image: {{color: ffffff}}
+  PlayFrameBySprites: {{SpriteList: [T4_key, T4_coin, T4_paper], PlaySpd: 0.1, EndType: Disable, {}}})",
+                                         play.fields));
+        std::vector<std::string> shown;
+        float seconds = 0;
+        const Image& image = *film.Get<Image>();
+        for (; film.ActiveSelf() && seconds < 2; seconds += kFrame) {
+            const Shared<Sprite>& sprite = image.GetSprite();
+            if (sprite && (shown.empty() || shown.back() != sprite->Name())) shown.push_back(sprite->Name());
+            Step();
+        }
+        EXPECT_EQ(shown, play.frames);
+        EXPECT_NEAR(seconds, play.seconds, 0.05f);
+        film.Destroy();
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace Quenby
