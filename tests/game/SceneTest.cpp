@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/MissionBase.h"
+#include "game/operations/UIDETB.h"
 #include "game/scene/DragBase.h"
 #include "game/scene/Interactions.h"
 #include "game/scene/PanelMgr.h"
@@ -20,6 +21,19 @@ namespace Quenby {
 class SceneTestLock : public LockPop {
 public:
     static void Describe(Class<SceneTestLock, LockPop>& c) {}
+};
+
+/// Shows the painting of a drawing.
+class UIDETBProbe : public UIDETB {
+public:
+    static void Describe(Class<UIDETBProbe, UIDETB>& c) {}
+
+    using UIDETB::DrawCircle;
+    using UIDETB::DrawDiamond;
+
+    int PaintedPixels() const {
+        return static_cast<int>(std::ranges::count_if(m_nowTex->Pixels().pixels, [](const Pixel& p) { return p.a > 0; }));
+    }
 };
 
 namespace {
@@ -267,6 +281,24 @@ TEST_F(SceneTest, TheLensMovesAQuarterOfTheSizeDifferenceEachWayAndThePictureAga
     const MagnifierBase& lens = *placed.Find("lens")->Get<MagnifierBase>();
     EXPECT_EQ(lens.m_Max, Vec2(25));
     EXPECT_EQ(lens.m_Min, Vec2(-25));
+}
+
+TEST_F(SceneTest, ABrushOf80PaintsACircleOfRadius40AndASquareOf81WhileDragging) {
+    ClassRegistry::Add<UIDETBProbe>();
+    UIDETBProbe& drawing = *Place(R"(drawing:
+  size: [200, 160]
+  Image: test_patch
+  UIDETBProbe: {OperationName: Op, DrawType: Draw, BrushScale: 80})")
+                                .Get<UIDETBProbe>();
+    EXPECT_EQ(drawing.PaintedPixels(), 0);
+    int inside = 0;
+    for (int i = -40; i <= 40; ++i) {
+        for (int j = -40; j <= 40; ++j) inside += i * i + j * j < 40 * 40;
+    }
+    drawing.DrawCircle({0, 0});
+    EXPECT_EQ(drawing.PaintedPixels(), inside);
+    drawing.DrawDiamond({0, 0});
+    EXPECT_EQ(drawing.PaintedPixels(), 81 * 81);
 }
 
 /// On the chapter that has three pictures of its own.
