@@ -4,8 +4,10 @@
 #include "engine/ui/Text.h"
 #include "game/flow/PhoneLink.h"
 #include "game/hud/Window_Main.h"
+#include "game/hud/QuickMoveMap.h"
 #include "game/hud/Window_Map.h"
 #include "game/scene/PopMgr.h"
+#include "game/ui/Window_CW.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -200,6 +202,48 @@ TEST_F(HudTest, TheQuickMoveMapGoesOnlyWhereTheKeysAllow) {
     EXPECT_TRUE(Player::CanTap(Player::Find("Poster")));
 }
 
+TEST_F(HudTest, TappingThePlaceThatHoldsThisRoomOnlyNamesIt) {
+    DataMgr::SaveDo("Mission4MapUnlock");
+    Hud().UnlockMap();
+    m_Pilot.Tap("MapButton");
+    const Image& mark = *Player::Find("ForbiddenMark").Get<Image>();
+    m_Pilot.Tap("place1");
+    EXPECT_TRUE(mark.Enabled());
+    m_Pilot.Tap("place0");
+    EXPECT_TRUE(TopTipIs("T4_Place"));
+    EXPECT_TRUE(mark.Enabled());
+    m_Pilot.Tap("Move");
+    EXPECT_TRUE(TopTipIs("177")) << "the yard is still the selection";
+    EXPECT_EQ(Pilot::Room(), "M4_1_Workshop");
+
+    m_Pilot.Tap("CloseQuickMove");
+    m_Pilot.Tap("MapButton");
+    EXPECT_FALSE(mark.Enabled());
+    m_Pilot.Tap("Move");
+    EXPECT_TRUE(TopTipIs("176")) << "each opening starts without a selection";
+}
+
+TEST_F(HudTest, ALimitHoldsFromItsStartKeyToItsEndKeyOrForGood) {
+    QuickMoveMap& map = *Place(R"(map:
+  QuickMoveMap:
+    UnlockInfo: [{Index: 3, MapName: T4_Place, Op: Open3, trans: .}]
+    LimitInfos: [{indexs: [3, 5], StartOp: Start}, {indexs: 4, StartOp: Start, EndOp: End}])")
+                             .Get<QuickMoveMap>();
+    struct Case {
+        const char* saved;
+        bool limits3, limits4, reaches3;
+    };
+    for (const Case& step : {Case{"", false, false, false}, Case{"Open3", false, false, true},
+                             Case{"Start", true, true, true}, Case{"End", true, false, true}}) {
+        SCOPED_TRACE(step.saved);
+        if (*step.saved) DataMgr::SaveDo(step.saved);
+        EXPECT_EQ(map.CheckLimit(3), step.limits3);
+        EXPECT_EQ(map.CheckLimit(4), step.limits4);
+        EXPECT_EQ(map.CheckMove(3), step.reaches3);
+        EXPECT_FALSE(map.CheckMove(4));
+    }
+}
+
 TEST_F(HudTest, TheRoomListOpensARoom) {
     Window_Map::OpenWindow();
     Step();
@@ -235,6 +279,19 @@ TEST_F(HudTest, TheCountOfVideosStartsAgainOnANewDay) {
     DataMgr::SetAdCount(21);
     Hud().Btn_Ad();
     EXPECT_EQ(DataMgr::AdCount(), 21);
+}
+
+TEST_F(HudTest, TheGoldCounterOffersAVideoOnlyAtHome) {
+    for (const char* channel : {"TapTap", "GooglePlay"}) {
+        SCOPED_TRACE(channel);
+        m_Settings.Set("BuildSet", Value::Members{{"channelName", channel}});
+        Play();
+        Hud().Btn_GetGold();
+        Step();
+        const Ref<Window_CW> box = Object::FindActiveOfType<Window_CW>();
+        EXPECT_EQ(box && box->m_YesCallback, std::string_view(channel) == "TapTap");
+        if (box) box->Close();
+    }
 }
 
 TEST_F(HudTest, TheBulbLightsAfterAQuietSpell) {

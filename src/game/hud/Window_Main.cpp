@@ -172,8 +172,8 @@ void Window_Main::Btn_Ad() {
 }
 
 void Window_Main::Btn_GetGold() {
-    // Overseas, videos are counted by the day, whichever button asks for one.
-    if (IsOverseasChannel()) return Btn_Ad();
+    // Overseas, videos for gold are offered only by the free-gold button, which counts them by the day.
+    if (IsOverseasChannel()) return;
     Window_CW::OpenWindow()->ShowADConfirm(kGoldFromCounter);
 }
 
