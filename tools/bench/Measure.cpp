@@ -1,6 +1,7 @@
 #include "bench/Measure.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,9 +33,9 @@ public:
 };
 
 /// Not getrusage, whose peak starts from the parent's.
-double PeakMegabytes() {
+double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
+    for (std::string word; status >> word && word != field;) {
     }
     double kilobytes = 0;
     status >> kilobytes;
@@ -98,9 +99,13 @@ Launch MedianLaunch(int runs, const std::vector<std::string>& arguments) {
     return {Median(seconds), Median(megabytes)};
 }
 
-void ReportReady() {
-    const double megabytes = PeakMegabytes();
-    _exit(write(STDOUT_FILENO, &megabytes, sizeof megabytes) == sizeof megabytes ? 0 : 1);
+void ReportReady() { Report(StatusMegabytes("VmHWM:")); }
+
+void Report(double value) { _exit(write(STDOUT_FILENO, &value, sizeof value) == sizeof value ? 0 : 1); }
+
+double ResidentMegabytes() {
+    malloc_trim(0);
+    return StatusMegabytes("VmRSS:");
 }
 
 }  // namespace Quenby::Bench

@@ -13,7 +13,7 @@ double SecondsOf(const std::function<void()>& work);
 /// The processor time that this process has used on all its threads.
 double ProcessorSeconds();
 
-/// What a fresh process cost up to the moment that it called ReportReady.
+/// What a fresh process cost up to the moment that it called ReportReady, or what it reported.
 struct Launch {
     double seconds = 0;
     double peakMegabytes = 0;
@@ -23,5 +23,9 @@ struct Launch {
 Launch MedianLaunch(int runs, const std::vector<std::string>& arguments);
 /// Ends a process that MedianLaunch started.
 [[noreturn]] void ReportReady();
+/// Ends it with a figure of its own in place of its peak memory.
+[[noreturn]] void Report(double value);
+/// The memory that the process holds now, after handing back what it has freed.
+double ResidentMegabytes();
 
 }  // namespace Quenby::Bench

@@ -30,8 +30,12 @@ namespace {
 constexpr int kWidth = 640, kHeight = 1136;
 constexpr int kFrames = 61, kLaunches = 7, kSaves = 31;
 constexpr double kIdleSeconds = 4;
+constexpr int kPlaythroughs = 3, kDrawnEvery = 20;
+/// What the process may hold after its last playthrough beyond what it held after its first: caches that fill up
+/// early and then stay, not a leak, which would grow with every playthrough.
+constexpr double kGrowthLimit = 2;
 
-// The three probes run in processes of their own.
+// The probes run in processes of their own.
 
 [[noreturn]] void ProbeBare() {
     SDL_Init(SDL_INIT_VIDEO);
@@ -73,6 +77,36 @@ List<int> FinishedChapters() {
     ReportReady();
 }
 
+void PlayThrough(Session& session) {
+    session.pilot.WaitForTitle();
+    for (const int chapter : FinishedChapters()) {
+        Walkthrough::Load(Walkthrough::ShippedFolder(), chapter).PlayToEnd(session.pilot, Walkthrough::Puzzles::Solve);
+        session.pilot.LeaveEndPage();
+    }
+}
+
+/// Plays the finished chapters through several times over, each from a new profile, and reports how much more memory
+/// the process holds after the last than after the first. Every few frames are drawn, so that pictures are decoded
+/// and handed to GL as they are in play, without the software renderer's cost of drawing them all.
+[[noreturn]] void ProbePlaythroughs(const std::string& scratch) {
+    DesktopWindow window("Quenby", DesktopWindow::Mode::Offscreen);
+    List<double> held;
+    for (int run = 0; run < kPlaythroughs; ++run) {
+        {
+            int frame = 0;
+            Session session(fmt::format("{}/{}", scratch, run), [&] {
+                if (++frame % kDrawnEvery == 0) window.DrawIfChanged();
+            });
+            Audio::SetOutput(AudioOutput::Device);
+            PlayThrough(session);
+        }
+        held.push_back(ResidentMegabytes());
+    }
+    fmt::print(stderr, "After each playthrough the process holds {:.0f}, {:.0f} and {:.0f} MB.\n", held[0], held[1],
+               held[2]);
+    Report(held.back() - held.front());
+}
+
 class Budgets {
 public:
     explicit Budgets(std::string scratch) : m_Scratch(std::move(scratch)) {}
@@ -88,6 +122,7 @@ public:
             120);
         Row("idle_cpu_percent", IdlePercent(), 5);
         Row("save_ratio", SaveRatio(), 6);
+        Row("memory_growth_mb", MedianLaunch(1, {"playthroughs", NewProfile()}).peakMegabytes, kGrowthLimit);
         fmt::print(stderr, "A layer is {:.2f} ms; bare is {:.0f} ms and {:.0f} MB; the heaviest room is {}.\n",
                    m_Layer * 1000, bare.seconds * 1000, bare.peakMegabytes, m_Heaviest.name);
         return m_AllWithin;
@@ -205,12 +240,7 @@ private:
         WorldDisk().beforeStep = [&](std::string_view step, const std::string& path) {
             if (step == "rename" && path.starts_with(profile + "/files/")) current.push_back(path);
         };
-        session.pilot.WaitForTitle();
-        for (const int chapter : FinishedChapters()) {
-            Walkthrough::Load(Walkthrough::ShippedFolder(), chapter)
-                .PlayToEnd(session.pilot, Walkthrough::Puzzles::Solve);
-            session.pilot.LeaveEndPage();
-        }
+        PlayThrough(session);
         WorldDisk().beforeStep = {};
         return largest;
     }
@@ -249,6 +279,7 @@ int Run(const std::vector<std::string>& arguments) {
     if (arguments == std::vector<std::string>{"bare"}) ProbeBare();
     if (arguments.size() == 2 && arguments[0] == "first-frame") ProbeFirstFrame(arguments[1]);
     if (arguments.size() == 2 && arguments[0] == "every-room") ProbeEveryRoom(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "playthroughs") ProbePlaythroughs(arguments[1]);
     if (!arguments.empty()) Fail("quenby-bench takes no arguments.");
 
     // Beside the program and not in /tmp, which may be memory: a sync has to cost what it costs a player.

@@ -105,6 +105,8 @@ void GlPainter::Paint(const Frame& frame, Vec2 origin, bool hasBars) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_Textures.EndFrame(Time::RealNow());
+    // Not in the first frame, whose time a player waits for, but soon after, long before a chapter opens.
+    if (m_Painted < 2 && ++m_Painted == 2) WarmMipmaps();
 }
 
 GlPainter::Plan GlPainter::PlanStep(std::span<const Batch> batches, const Target& target) {
@@ -188,6 +190,17 @@ const Shared<Texture>& GlPainter::Mask(int depth, Vec2 size) {
     Shared<Texture>& mask = m_Masks[depth - 1];
     if (!mask || mask->Size() != size) mask = Texture::CreateRenderTexture(size.x, size.y);
     return mask;
+}
+
+/// A software renderer builds its code for making mipmaps the first time it is asked, which takes as long as several
+/// frames, and builds it anew for sides that are powers of two and for those that are not. Asked once for each, it has
+/// that code ready for the first picture drawn shrunk.
+void GlPainter::WarmMipmaps() {
+    for (const int side : {16, 15}) {
+        GlTexture texture;
+        texture.Upload(Bitmap(side, side, Pixel::From(Color::White())));
+        texture.Bind(GlProgram::kMainUnit, true);
+    }
 }
 
 void GlPainter::Select(const Target& target, const Rect& scissor) {

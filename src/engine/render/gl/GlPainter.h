@@ -44,6 +44,7 @@ private:
     /// The picture that holds the mask of that depth.
     const Shared<Texture>& Mask(int depth, Vec2 size);
     static void Select(const Target& target, const Rect& scissor);
+    static void WarmMipmaps();
 
     GlTextures m_Textures;
     GlPrograms m_Programs;
@@ -52,6 +53,7 @@ private:
     unsigned m_VertexArray = 0, m_VertexBuffer = 0;
     /// One for each DrawList::Filter.
     std::array<unsigned, 3> m_Samplers{};
+    int m_Painted = 0;
 };
 
 }  // namespace Quenby
