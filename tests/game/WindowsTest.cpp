@@ -119,6 +119,31 @@ TEST_F(WindowsTest, AQuestionThatReplacesClueCardsStaysOpenAndTheirActionsRun) {
     EXPECT_EQ(m_Notes, (List<std::string>{"one", "two", "yes"}));
 }
 
+TEST_F(WindowsTest, TheMessageBoxSetsALongTextFlushLeftUntilItClosesAndPaysTheGoldItAnnounces) {
+    OpenTitle();
+    Window_CW::OpenWindow();
+    const Ref<Text> words = Player::Find("Window_CW/Words").Get<Text>();
+    const struct {
+        void (*show)();
+        Alignment alignment;
+    } dialogs[] = {
+        {[] { Window_CW::OpenWindow()->ShowReStart({}); }, Alignment::MiddleLeft},
+        {[] { Window_CW::OpenWindow()->ShowDemoEnd(); }, Alignment::MiddleCenter},
+    };
+    for (const auto& [show, alignment] : dialogs) {
+        show();
+        EXPECT_EQ(words->GetAlignment(), alignment) << words->GetText();
+        Window_CW::OpenWindow()->Close();
+        EXPECT_EQ(words->GetAlignment(), Alignment::MiddleCenter);
+    }
+
+    const int gold = DataMgr::Gold();
+    Window_CW::OpenWindow()->ShowRewardGold(2);
+    EXPECT_EQ(DataMgr::Gold(), gold + 2);
+    EXPECT_NE(words->GetText().find('2'), std::string::npos);
+    EXPECT_EQ(words->GetText().find("[num]"), std::string::npos);
+}
+
 TEST_F(WindowsTest, ReviewShowsEachUnlockingOnceAndOffersOnlyPassedChapters) {
     BeginAtChapter(3);
     OpenTitle();
