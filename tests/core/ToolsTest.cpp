@@ -44,6 +44,7 @@ TEST_F(ToolsTest, TheChannelComesFromTheBuildElseFromThePackage) {
         {"None", "taptap", ChannelID::TapTap},
         {"None", "xtaptap", ChannelID::Other},
         {"15", "", ChannelID::HYKB},
+        {"IOSHW", "com.x.vivo", ChannelID::IOS_EN},
         {"", "com.x.vivo", ChannelID::Other},
     };
     for (const auto& [name, package, channel] : cases) {

@@ -3,12 +3,14 @@
 #include "core/save/GameDataManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
+#include "game/flow/ChapterProgress.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MissionBase.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/PopMgr.h"
 #include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/WindowManager.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -201,6 +203,45 @@ TEST_F(ChapterTest, AFilmCanBePausedAndSkippedAndTheEndPageBackedOutOf) {
     m_Pilot.Settle();
     EXPECT_EQ(Pilot::Room(), "M2_1_Yard");
     EXPECT_EQ(DataMgr::NowChapter(), 2);
+}
+
+TEST_F(ChapterTest, TheEndPageOffersWhatFollowsAndOnlyLeavingForItCompletesTheChapter) {
+    const struct {
+        const char* name;
+        int released;
+        bool isReview;
+        /// The button beside the one back into the chapter.
+        const char* offered;
+    } ends[] = {{"a video closed too soon", 4, false, "Next"},
+                {"a review", 4, true, "Home"},
+                {"the last released chapter", 2, false, "Final"}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        BeginAtChapter(2);
+        GameDataManager::SaveSetting("CompletedChapter2", "0");
+        Play();
+        ChapterProgress::SetReleasedCount(end.released);
+        DataMgr::SetIsReView(end.isReview);
+        m_Pilot.TapAndSettle("gate");
+        ASSERT_TRUE(Pilot::IsAtEndPage());
+        for (const char* button : {"Next", "Home", "Final"}) {
+            EXPECT_EQ(Player::FindAll(fmt::format("Window_Transitions/{}", button)).empty(), button != end.offered)
+                << button;
+        }
+        if (end.isReview) continue;
+
+        m_Pilot.PressButton("Window_Transitions.Btn_Next");
+        m_Pilot.Wait(1);
+        const bool isVideoShowing = !Player::FindAll("PlaceholderAd").empty();
+        EXPECT_EQ(isVideoShowing, end.released == 4);
+        if (isVideoShowing) m_Pilot.Tap("AdClose");
+        m_Pilot.Wait(2);
+        EXPECT_EQ(GameDataManager::HasComplete(2), !isVideoShowing);
+        EXPECT_EQ(DataMgr::NowChapter(), isVideoShowing ? 2 : 3);
+        EXPECT_EQ(Pilot::IsAtEndPage(), isVideoShowing);
+        EXPECT_EQ(WindowManager::Instance().FindWindow(WindowName::Window_Notice) != nullptr, !isVideoShowing);
+    }
+    DataMgr::SetIsReView(false);
 }
 
 TEST_F(ChapterTest, NoChatDropsAnotherChatsFinishAction) {

@@ -282,7 +282,7 @@ TEST_F(HudTest, TheCountOfVideosStartsAgainOnANewDay) {
 }
 
 TEST_F(HudTest, TheGoldCounterOffersAVideoOnlyAtHome) {
-    for (const char* channel : {"TapTap", "GooglePlay"}) {
+    for (const char* channel : {"TapTap", "GooglePlay", "IOSHW"}) {
         SCOPED_TRACE(channel);
         m_Settings.Set("BuildSet", Value::Members{{"channelName", channel}});
         Play();

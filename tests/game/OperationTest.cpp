@@ -190,5 +190,17 @@ TEST_F(OperationTest, SpriteListsTooShortToPlayEndAtOnce) {
     }
 }
 
+TEST_F(OperationTest, AnEmptyConditionOfARemovalIsAnErrorThatLosesNothing) {
+    PlaceThing(R"(OperationItem: {OperationName: Op, GetItemNames: Test_Coin,
+    DeleteItems: [{ItemName: Test_Key, OperationCompletes: [~]}]})");
+    Give("Test_Key");
+    TapThing();
+    EXPECT_TRUE(TakeError("Used a reference to OperationBase that is not set") && TakeError("当前操作不保存"));
+    EXPECT_FALSE(IsDone());
+    EXPECT_TRUE(IsTouchFree());
+    EXPECT_TRUE(GameBase::Bag()->HasItem("Test_Key"));
+    EXPECT_FALSE(GameBase::Bag()->HasItem("Test_Coin"));
+}
+
 }  // namespace
 }  // namespace Quenby

@@ -66,6 +66,31 @@ TEST_F(WindowsTest, EveryParagraphPlaysInTurnAndFinishesOnce) {
     EXPECT_FALSE(Window_Chat::isOpen());
 }
 
+TEST_F(WindowsTest, TheFirstSpeakerStandsLeftTheSilentOneStandsAsideAndAnEarlyTapWaits) {
+    OpenTitle();
+    Window_Chat::StartChat("Talk_Turns");
+    m_Pilot.Step(2);
+    const auto standing = [] {
+        return std::pair(Player::Find("Window_Chat/Left").LocalPosition().x,
+                         Player::Find("Window_Chat/Right").LocalPosition().x);
+    };
+    // Where the two sides stand once each line's moves have ended: A, A, B, A.
+    const std::pair<float, float> expected[] = {{-40, 200}, {-40, 200}, {-200, 40}, {-40, 200}};
+    for (int line = 0; line < 4; ++line) {
+        SCOPED_TRACE(line);
+        // A short line is typed at once, but the next tap waits for the moves and a little more.
+        m_Pilot.Wait(0.2f);
+        m_Pilot.Tap("Window_Chat");
+        m_Pilot.Wait(0.6f);
+        const auto [left, right] = standing();
+        EXPECT_NEAR(left, expected[line].first, 0.5f);
+        EXPECT_NEAR(right, expected[line].second, 0.5f);
+        m_Pilot.Tap("Window_Chat");
+    }
+    m_Pilot.Wait(0.5f);
+    EXPECT_FALSE(IsShown(WindowName::Window_Chat));
+}
+
 TEST_F(WindowsTest, ReturningToTheTitleDropsDialogueUnwatched) {
     OpenTitle();
     Window_Chat::StartChat("Talk_Pair", Note("showing"), true);
@@ -92,6 +117,31 @@ TEST_F(WindowsTest, AQuestionThatReplacesClueCardsStaysOpenAndTheirActionsRun) {
     m_Pilot.Wait(1);
     m_Pilot.PressButton("Window_CW.Btn_CWYes");
     EXPECT_EQ(m_Notes, (List<std::string>{"one", "two", "yes"}));
+}
+
+TEST_F(WindowsTest, TheMessageBoxSetsALongTextFlushLeftUntilItClosesAndPaysTheGoldItAnnounces) {
+    OpenTitle();
+    Window_CW::OpenWindow();
+    const Ref<Text> words = Player::Find("Window_CW/Words").Get<Text>();
+    const struct {
+        void (*show)();
+        Alignment alignment;
+    } dialogs[] = {
+        {[] { Window_CW::OpenWindow()->ShowReStart({}); }, Alignment::MiddleLeft},
+        {[] { Window_CW::OpenWindow()->ShowDemoEnd(); }, Alignment::MiddleCenter},
+    };
+    for (const auto& [show, alignment] : dialogs) {
+        show();
+        EXPECT_EQ(words->GetAlignment(), alignment) << words->GetText();
+        Window_CW::OpenWindow()->Close();
+        EXPECT_EQ(words->GetAlignment(), Alignment::MiddleCenter);
+    }
+
+    const int gold = DataMgr::Gold();
+    Window_CW::OpenWindow()->ShowRewardGold(2);
+    EXPECT_EQ(DataMgr::Gold(), gold + 2);
+    EXPECT_NE(words->GetText().find('2'), std::string::npos);
+    EXPECT_EQ(words->GetText().find("[num]"), std::string::npos);
 }
 
 TEST_F(WindowsTest, ReviewShowsEachUnlockingOnceAndOffersOnlyPassedChapters) {

@@ -50,7 +50,11 @@ constexpr PackageRule kPackageRules[] = {
     {".gpglobal", GooglePlay},
 };
 
+/// The overseas iOS store, as its builds write its name.
+constexpr std::string_view kOverseasIOSName = "IOSHW";
+
 ChannelID ParseChannel(std::string_view text) {
+    if (text == kOverseasIOSName) return IOS_EN;
     for (const Enumerator& known : EnumeratorsOf(None)) {
         if (known.name == text) return static_cast<ChannelID>(known.value);
     }

@@ -24,7 +24,6 @@
 #include "sdk/ads/ShowAdManager.h"
 #include "sdk/analytics/LevelManager.h"
 #include "sdk/analytics/TaskManager.h"
-#include "sdk/rating/JumpManager.h"
 
 namespace Quenby {
 namespace {
@@ -103,6 +102,7 @@ void GameManager::GameTimeScale(float scale) {
     SoundManager::Instance().SetPitch(scale);
 }
 
-bool IsOverseasChannel() { return Platform::IsGooglePlay() || JumpManager::channel() == "IOSHW"; }
+// The channel's text is always the name of a channel ("IOS_EN" for a build that names itself "IOSHW").
+bool IsOverseasChannel() { return Platform::IsGooglePlay() || Tools::Channel() == ChannelID::IOS_EN; }
 
 }  // namespace Quenby

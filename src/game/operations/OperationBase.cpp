@@ -104,7 +104,10 @@ void OperationBase::PlayAnimations(Action next) {
 
 void OperationBase::CompleteEnd(Action callBack) {
     m_NoSaveDataCompleteCall.Invoke();
-    if (GetDeleteItem()) {
+    // An error in the bookkeeping (a condition left empty in the template) is logged and counts as a failure.
+    bool settled = false;
+    RunGuarded(this, [&] { settled = GetDeleteItem(); });
+    if (settled) {
         if (!m_DeleteOperationName.empty()) SaveDo(m_DeleteOperationName, "0");
         SetValue(1);
         m_CompleteCall.Invoke();
@@ -116,15 +119,18 @@ void OperationBase::CompleteEnd(Action callBack) {
 }
 
 bool OperationBase::SettleBag(bool showPop) {
+    // The conditions are read before anything changes, so that one that cannot be read changes nothing.
+    Strings removals = m_DeleteItemNames;
+    for (const DeleteItem& item : m_DeleteItems) {
+        if (item.IsDue()) removals.push_back(item.m_ItemName);
+    }
     if (m_SelectItem.m_IsUseDelete) Bag()->DeleteItem(m_SelectItem.m_ItemName);
     for (const std::string& name : m_GetItemNames) {
         if (Bag()->GetItem(name, showPop)) continue;
         LogError("没有对应要获得的道具:{}", name);
         return false;
     }
-    return std::ranges::all_of(m_DeleteItemNames, TakeFromBag) &&
-           std::ranges::all_of(m_DeleteItems,
-                               [](const DeleteItem& item) { return !item.IsDue() || TakeFromBag(item.m_ItemName); });
+    return std::ranges::all_of(removals, TakeFromBag);
 }
 
 void ChapterOperationDatas::Describe(Class<ChapterOperationDatas, Component>& c) {
