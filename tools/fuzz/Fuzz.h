@@ -25,11 +25,16 @@ public:
         std::string folder = (std::filesystem::temp_directory_path() / "quenby-fuzz-XXXXXX").string();
         if (!mkdtemp(folder.data())) std::abort();
         m_Folder = folder;
-        std::atexit([] { std::filesystem::remove_all(Get().m_Folder); });
         m_World.emplace(0);
         WorldDisk().sync = false;
         Folders::OpenData(m_Folder + "/data");
         Settings::OverlayFile(QUENBY_SOURCE_DIR "/content/settings.json");
+    }
+
+    ~Sandbox() {
+        m_World.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
     }
 
     /// Made on first use; the world stays for the whole run.
