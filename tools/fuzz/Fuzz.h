@@ -14,6 +14,7 @@
 #include "engine/base/Logging.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Zip.h"
 #include "engine/scene/World.h"
 #include "host/Settings.h"
 
@@ -59,6 +60,39 @@ private:
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// The fuzzer cannot see inside the zip library, so most of its inputs would die at the first check. An input that
+/// begins with 'Z' is instead lines of "name=bytes", made into a well-formed zip, and then lines of "@offset=byte"
+/// that damage it; any other input is the zip file itself.
+inline std::string ZipFrom(std::string_view input) {
+    if (!input.starts_with('Z')) return std::string(input);
+    std::vector<ZipEntry> entries;
+    std::vector<std::pair<std::size_t, char>> damage;
+    std::size_t start = 1;
+    while (start <= input.size()) {
+        std::size_t end = input.find('\n', start);
+        if (end == input.npos) end = input.size();
+        const std::string_view line = input.substr(start, end - start);
+        start = end + 1;
+        const std::size_t equals = line.find('=');
+        if (equals == line.npos) continue;
+        if (line.starts_with('@')) {
+            std::size_t offset = 0;
+            for (const char digit : line.substr(1, equals - 1)) offset = offset * 10 + std::size_t(digit - '0') % 10;
+            damage.emplace_back(offset, equals + 1 < line.size() ? line[equals + 1] : '\0');
+        } else {
+            entries.push_back({std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
+        }
+    }
+    std::string zip;
+    try {
+        zip = MakeZip(entries);
+    } catch (const Error&) {
+        return std::string(input);
+    }
+    for (const auto& [offset, byte] : damage) zip[offset % zip.size()] = byte;
+    return zip;
 }
 
 /// A reader may refuse its input only by raising an Error; anything else escapes and ends the run.

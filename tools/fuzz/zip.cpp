@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace Quenby;
     namespace fs = std::filesystem;
     Fuzz::Sandbox& sandbox = Fuzz::Sandbox::Get();
-    const std::string zipPath = sandbox.Write("input.zip", Fuzz::Text(data, size));
+    const std::string zipPath = sandbox.Write("input.zip", Fuzz::ZipFrom(Fuzz::Text(data, size)));
     const fs::path base = sandbox.Folder() + "/unpacked";
     const fs::path target = base / "inner";
     fs::remove_all(base);
