@@ -1,7 +1,7 @@
 // An asset bundle as it arrives from a download: a damaged one is a failed load.
 
-#include "Fuzz.h"
 #include "engine/assets/Bundle.h"
+#include "Fuzz.h"
 #include "engine/assets/TextAsset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // The cloud key service's reply.
 
-#include "Fuzz.h"
 #include "online/cloud/CosToken.h"
+#include "Fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Quenby;

@@ -1,7 +1,7 @@
 // ParseJson, which reads every save, setting, preference and reply. What it accepts must write and read back the same.
 
-#include "Fuzz.h"
 #include "engine/io/Json.h"
+#include "Fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Quenby;

@@ -1,7 +1,7 @@
 // preferences.json of a data folder, read when the folder opens.
 
-#include "Fuzz.h"
 #include "engine/io/Preferences.h"
+#include "Fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Quenby;

@@ -1,7 +1,7 @@
 // The player's record file, encrypted or plain.
 
-#include "Fuzz.h"
 #include "online/UserData.h"
+#include "Fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Quenby;
