@@ -113,12 +113,20 @@ TEST_F(BackupTest, AnEscapingOrDamagedArchiveFailsAndWritesNothing) {
     for (const std::string& path : {std::string("../escaped"), std::string("a/../../escaped"), m_Folder / "escaped"}) {
         archives.push_back(MakeZip({{"good", "1"}, {path, "2"}}));
     }
+    // Entries that the disk cannot hold, which would otherwise fail halfway through.
+    archives.push_back(MakeZip({{"good", "1"}, {std::string(250, 'n'), "2"}}));
+    archives.push_back(MakeZip({{"good", "1"}, {"d/" + std::string(256, 'n') + "/f", "2"}}));
+    archives.push_back(MakeZip({{"good", "1"}, {"a", "2"}, {"a/b", "3"}}));
+    archives.push_back(MakeZip({{"good", "1"}, {"a/b/c", "2"}, {"a/b", "3"}}));
+    archives.push_back(MakeZip({{"good", "1"}, {"a", "2"}, {"a/", ""}}));
     std::string altered = MakeZip({{"good", "1"}, {"bad", "0123456789"}});
     archives.push_back(altered.substr(0, altered.size() / 2));
     altered[altered.find("bad") + 5] ^= 1;
     archives.push_back(altered);
 
-    for (const std::string& zip : archives) {
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        const std::string& zip = archives[i];
+        SCOPED_TRACE(i);
         EXPECT_FALSE(Unpack(zip));
         EXPECT_TRUE(TakeError("===解压错误:"));
         EXPECT_EQ(Tree("out"), "");

@@ -16,6 +16,17 @@ namespace {
 
 /// A small archive can unpack to enough to fill the disk.
 constexpr std::size_t kMostUnpackedBytes = 1024 * 1024 * 1024;
+/// The disk takes names of 255 bytes at most, and a file is written as ".NAME.part" first.
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kLongestFileName = kLongestName - std::string_view("..part").size();
+
+/// An entry that the disk could not hold would fail only once the entries before it had been written.
+bool FitsOnDisk(std::string_view path, bool isFolder) {
+    for (std::size_t slash; (slash = path.find('/')) != path.npos; path.remove_prefix(slash + 1)) {
+        if (slash > kLongestName) return false;
+    }
+    return path.size() <= (isFolder ? kLongestName : kLongestFileName);
+}
 
 struct Outcome {
     bool ok = false;
@@ -105,6 +116,7 @@ struct UnZipJob {
             if (!Files::IsInnerPath(name.substr(0, name.size() - isFolder))) {
                 Fail("The entry \"{}\" would leave the folder", name);
             }
+            if (!FitsOnDisk(name, isFolder)) Fail("The entry \"{}\" has a name too long for the disk", name);
             if (!IsWanted(name) || !seen.insert(name).second) continue;
 
             unpackedBytes += zip.Read(index).size();
@@ -113,7 +125,26 @@ struct UnZipJob {
             if (Files::NameOf(name) == "Android") name = Files::Join(Files::FolderOf(name), "ZipAndroid");
             items.push_back({index, Files::Join(folder, name), isFolder});
         }
+        RequireNoFileInTheWay(items);
         return items;
+    }
+
+    /// A file cannot also be a folder, given as one or holding another entry.
+    static void RequireNoFileInTheWay(const std::vector<Item>& items) {
+        std::unordered_set<std::string> folders;
+        for (const Item& item : items) {
+            std::string path = item.path;
+            while (path.ends_with('/')) path.pop_back();
+            if (item.isFolder) folders.insert(path);
+            for (std::string folder = Files::FolderOf(path); folders.insert(folder).second;) {
+                folder = Files::FolderOf(folder);
+            }
+        }
+        for (const Item& item : items) {
+            if (!item.isFolder && folders.contains(item.path)) {
+                Fail("The entry \"{}\" is both a file and a folder", item.path);
+            }
+        }
     }
 
     bool IsWanted(std::string_view name) const {
