@@ -18,20 +18,25 @@ def morse(p, x, y, code, unit=16, colour="#2a2620"):
         left += w + unit
 
 
-d = Room("CliffTop", chapter=4, x=0, eye=1.6, vanish=(320, 330), sight=30, exposure=.8, light=MIST, ambient="#66737a")
+d = Room("CliffTop", chapter=4, x=0, eye=2.4, vanish=(320, 250), sight=30, exposure=.8, light=MIST, ambient="#66737a")
 d.light(-8, 3, 30, "#e8dcc8", .9, 30)
 sky(d, [SILT, "#4d585d", "#a9aea0", "#e9d9b8"], clouds=7)
 hills(d, 150, ranges=3, jagged=.35)
 # Quenby far below: the lake drawn back, roofs on the silt, the temple across the valley.
 ground(d, "#5c5a50", mat="mud", far=60)
 d.card(0, -6, 40).rect(-40, -2, 80, 3, "#7d8a88", "water", opacity=.8)
-for x, z, w in ((-9, 34, 3), (-5, 30, 2.5), (-1, 36, 3.5), (4, 32, 2.5), (8, 38, 3)):
-    house(d, x, z, w=w, h=2, depth=2, colour=BLEACHED, roof="#4f5652", windows=(0, 1), lit_share=0, y=-6)
-house(d, 12, 44, w=5, h=3, depth=4, colour="#8a8070", roof="#3f4642", swept=True, rise=2.2, y=-4)
+# All Quenby below: the square's four houses, Gran's hut with its one lit window, the mill, the temple on its rise,
+# and the thread running between them.
+for x, z, w in ((-6, 24, 3), (-2.5, 21, 2.6), (1, 25, 3.2), (4.6, 22, 2.6), (-9.5, 28, 2.8)):
+    house(d, x, z, w=w, h=2.2, depth=2.2, colour=BLEACHED, roof="#4f5652", windows=(0, 1), lit_share=0, y=-7)
+house(d, -9, 19, w=2.4, h=2, depth=2, colour="#8a8070", roof="#5a5040", windows=(0, 1), lit_share=1, y=-7)
+house(d, 8, 30, w=3, h=3.6, depth=3, colour="#7a7060", roof="#4a4640", windows=(0, 1), lit_share=0, y=-7)
+house(d, 12, 36, w=6, h=3.4, depth=4, colour="#8a8070", roof="#3f4642", swept=True, rise=2.4, y=-5)
+thread(d, [d.px(x, -6.95, z) for x, z in ((-5, 20), (0, 22.5), (6, 27), (11, 33))], w=2)
 fog(d, 26, h=4, opacity=.55)
 fog(d, 14, h=2, opacity=.3)
 # The ledge.
-d.floor.shape([(-6, 1.5), (6, 1.5), (5, 6), (2, 7.5), (-3, 7), (-6, 5.5)], "#5a5b52", "rock moss", ink=1.6)
+d.floor.shape([(-6, 1.5), (6, 1.5), (5, 4.6), (2, 5.2), (-3, 4.9), (-6, 4.2)], "#5a5b52", "rock moss", ink=1.6)
 boulder(d, -2.4, 4.6, w=1.6, h=.9)
 tuft(d, 1.6, 3, h=.5)
 tuft(d, -1.4, 2.4, h=.45)
