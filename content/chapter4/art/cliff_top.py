@@ -90,11 +90,13 @@ with d.layer("pool", warm=.35):
     d.floor.glow(.3, 4.6, .8, "#cfd8d0", .35)
 with d.layer("hands"):
     p = d.card(-1.75, .4, 4)
-    for x, y in ((0, .4), (.3, .48)):
-        palm = [(x - .07, y - .07), (x + .07, y - .07), (x + .08, y + .05), (x - .08, y + .05)]
-        p.shape(smooth(palm), "#b7a888", opacity=.85, ink=.6)
-        for k, lean in enumerate((-.5, -.2, 0, .2, .5)):
-            p.line([(x - .06 + k * .03, y + .05), (x - .06 + k * .03 + lean * .04, y + .13 - abs(lean) * .04)], "#b7a888", .025, .8)
+    # A child's hands, pressed in pale clay: a round palm, four fingers spread, and a thumb out to the side.
+    for x, y, side in ((-.05, .3, 1), (.42, .46, -1)):
+        palm = [(x - .1, y - .11), (x + .1, y - .11), (x + .12, y + .05), (x, y + .1), (x - .12, y + .05)]
+        p.shape(smooth(palm), "#c9b48a", opacity=.8)
+        for dx, reach in ((-.08, .12), (-.027, .16), (.027, .17), (.08, .13)):
+            p.line([(x + dx, y + .07), (x + dx * 1.5, y + .07 + reach)], "#c9b48a", .045, .8)
+        p.line([(x + side * .11, y - .02), (x + side * .21, y + .07)], "#c9b48a", .05, .8)
 drips(d, 180, 780, 60)
 motes(d, 200, 200, 300, 300, n=12, colour="#dfe6da")
 with d.layer("way", warm=.3):
