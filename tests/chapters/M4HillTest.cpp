@@ -614,6 +614,20 @@ TEST_F(M4HillRoomsTest, TheTemplesFigureGlobesFlowerAndAltarLetTheCurtainFallOnT
     Shot("end_page");
 }
 
+TEST_F(M4HillRoomsTest, WalkingAwayFromTheTempleStepsOnceTheKnotIsBareBringsTheReminder) {
+    BeginIn("M4_4_TempleDoor", {"M4_1_MapDone"});
+    const std::string tip = "WatchChatC4_16_EndTip";
+    Taps({"Back"});
+    EXPECT_EQ(Pilot::Room(), "M4_1_VillageEnt");
+    EXPECT_FALSE(DataMgr::IsDo(tip)) << "not before the curtain has fallen";
+
+    DataMgr::SaveDo("M4_16_Altar");
+    Taps({"to4", "Back"});
+    EXPECT_EQ(Pilot::Room(), "M4_1_VillageEnt");
+    EXPECT_TRUE(DataMgr::IsDo(tip));
+    EXPECT_TRUE(IsTouchFree());
+}
+
 TEST_F(M4HillRoomsTest, AFlowerLeftRightButUncheckedBloomsWhenItIsNextOpened) {
     // The game was left after the last drag saved the petals, before the check had run.
     BeginIn("M4_16_Temple", {"M4_1_MapDone", "M4_4_Door", "M4_16_Figure", "M4_16_Globes", "M4_16_Moons",

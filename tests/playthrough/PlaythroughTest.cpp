@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr int kChapters = 4;
 /// Chapters whose walkthroughs reach their end page. The playthroughs cover these; the whole game waits for all.
-constexpr std::array kFinishedChapters{1, 2, 3};
+constexpr std::array kFinishedChapters{1, 2, 3, 4};
 constexpr int kLanguages = 8;
 
 bool IsFullSweep() { return std::getenv("QUENBY_SWEEP") != nullptr; }

@@ -18,20 +18,25 @@ def morse(p, x, y, code, unit=16, colour="#2a2620"):
         left += w + unit
 
 
-d = Room("CliffTop", chapter=4, x=0, eye=1.6, vanish=(320, 330), sight=30, exposure=.8, light=MIST, ambient="#66737a")
+d = Room("CliffTop", chapter=4, x=0, eye=2.4, vanish=(320, 250), sight=30, exposure=.8, light=MIST, ambient="#66737a")
 d.light(-8, 3, 30, "#e8dcc8", .9, 30)
 sky(d, [SILT, "#4d585d", "#a9aea0", "#e9d9b8"], clouds=7)
 hills(d, 150, ranges=3, jagged=.35)
 # Quenby far below: the lake drawn back, roofs on the silt, the temple across the valley.
 ground(d, "#5c5a50", mat="mud", far=60)
 d.card(0, -6, 40).rect(-40, -2, 80, 3, "#7d8a88", "water", opacity=.8)
-for x, z, w in ((-9, 34, 3), (-5, 30, 2.5), (-1, 36, 3.5), (4, 32, 2.5), (8, 38, 3)):
-    house(d, x, z, w=w, h=2, depth=2, colour=BLEACHED, roof="#4f5652", windows=(0, 1), lit_share=0, y=-6)
-house(d, 12, 44, w=5, h=3, depth=4, colour="#8a8070", roof="#3f4642", swept=True, rise=2.2, y=-4)
+# All Quenby below: the square's four houses, Gran's hut with its one lit window, the mill, the temple on its rise,
+# and the thread running between them.
+for x, z, w in ((-6, 24, 3), (-2.5, 21, 2.6), (1, 25, 3.2), (4.6, 22, 2.6), (-9.5, 28, 2.8)):
+    house(d, x, z, w=w, h=2.2, depth=2.2, colour=BLEACHED, roof="#4f5652", windows=(0, 1), lit_share=0, y=-7)
+house(d, -9, 19, w=2.4, h=2, depth=2, colour="#8a8070", roof="#5a5040", windows=(0, 1), lit_share=1, y=-7)
+house(d, 8, 30, w=3, h=3.6, depth=3, colour="#7a7060", roof="#4a4640", windows=(0, 1), lit_share=0, y=-7)
+house(d, 12, 36, w=6, h=3.4, depth=4, colour="#8a8070", roof="#3f4642", swept=True, rise=2.4, y=-5)
+thread(d, [d.px(x, -6.95, z) for x, z in ((-5, 20), (0, 22.5), (6, 27), (11, 33))], w=2)
 fog(d, 26, h=4, opacity=.55)
 fog(d, 14, h=2, opacity=.3)
 # The ledge.
-d.floor.shape([(-6, 1.5), (6, 1.5), (5, 6), (2, 7.5), (-3, 7), (-6, 5.5)], "#5a5b52", "rock moss", ink=1.6)
+d.floor.shape([(-6, 1.5), (6, 1.5), (5, 4.6), (2, 5.2), (-3, 4.9), (-6, 4.2)], "#5a5b52", "rock moss", ink=1.6)
 boulder(d, -2.4, 4.6, w=1.6, h=.9)
 tuft(d, 1.6, 3, h=.5)
 tuft(d, -1.4, 2.4, h=.45)
@@ -85,11 +90,13 @@ with d.layer("pool", warm=.35):
     d.floor.glow(.3, 4.6, .8, "#cfd8d0", .35)
 with d.layer("hands"):
     p = d.card(-1.75, .4, 4)
-    for x, y in ((0, .4), (.3, .48)):
-        palm = [(x - .07, y - .07), (x + .07, y - .07), (x + .08, y + .05), (x - .08, y + .05)]
-        p.shape(smooth(palm), "#b7a888", opacity=.85, ink=.6)
-        for k, lean in enumerate((-.5, -.2, 0, .2, .5)):
-            p.line([(x - .06 + k * .03, y + .05), (x - .06 + k * .03 + lean * .04, y + .13 - abs(lean) * .04)], "#b7a888", .025, .8)
+    # A child's hands, pressed in pale clay: a round palm, four fingers spread, and a thumb out to the side.
+    for x, y, side in ((-.05, .3, 1), (.42, .46, -1)):
+        palm = [(x - .1, y - .11), (x + .1, y - .11), (x + .12, y + .05), (x, y + .1), (x - .12, y + .05)]
+        p.shape(smooth(palm), "#c9b48a", opacity=.8)
+        for dx, reach in ((-.08, .12), (-.027, .16), (.027, .17), (.08, .13)):
+            p.line([(x + dx, y + .07), (x + dx * 1.5, y + .07 + reach)], "#c9b48a", .045, .8)
+        p.line([(x + side * .11, y - .02), (x + side * .21, y + .07)], "#c9b48a", .05, .8)
 drips(d, 180, 780, 60)
 motes(d, 200, 200, 300, 300, n=12, colour="#dfe6da")
 with d.layer("way", warm=.3):

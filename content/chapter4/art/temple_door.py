@@ -1,5 +1,7 @@
 """The temple steps: the stone guardian whose eyes move, and the door set with stone beads."""
 
+import math
+
 from kit import *
 
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
@@ -50,10 +52,32 @@ motes(d, 40, 260, 560, 300, n=10, colour=MIST)
 
 # The guardian's face, close: two stone eyes that turn, and a mouth that opens on the beads.
 d = Closeup("GuardianFace", chapter=4, colour="#6a6c64", mat="stone moss")
-d.circle(320, 430, 280, ball("#a29e90"), "stone wear", ink=2.4)
-d.shape("M90 330Q320 250 550 330", None, ink=1.4)
+# A carved head with a curled mane, heavy brows, a broad nose and cheeks worn smooth by ten years of water.
+for i in range(16):
+    a, b = i / 16 * 6.283, (i + .5) / 16 * 6.283
+    x0, y0 = 320 + 260 * math.cos(a - .22), 440 + 260 * math.sin(a - .22)
+    x1, y1 = 320 + 260 * math.cos(a + .22), 440 + 260 * math.sin(a + .22)
+    tx, ty = 320 + 380 * math.cos(b), 440 + 380 * math.sin(b)
+    d.shape(f"M{x0:.0f} {y0:.0f}Q{tx:.0f} {ty:.0f} {x1:.0f} {y1:.0f}Z", ball("#7e7a6e"), "stone moss", ink=1.8)
+d.circle(320, 440, 280, ball("#a29e90"), "stone wear", ink=2.4, shadow=8)
+# Brows, carved proud of the face.
+for side in (-1, 1):
+    d.shape(f"M{320 + side * 20} 318Q{320 + side * 100} 262 {320 + side * 200} 300Q{320 + side * 190} 330 "
+            f"{320 + side * 100} 312Q{320 + side * 50} 318 {320 + side * 20} 340Z", ball("#b2ae9f"), "stone wear", ink=1.8)
+    # Each eye is sunk in its socket.
+    d.ellipse(320 + side * 100, 368, 86, 56, "#3e3b34", opacity=.6)
+    d.ellipse(320 + side * 100, 360, 78, 50, ball("#d9d4c4"), "stone wear", ink=2)
+    # The cheeks.
+    d.shape(f"M{320 + side * 60} 470Q{320 + side * 190} 430 {320 + side * 220} 520Q{320 + side * 170} 560 "
+            f"{320 + side * 90} 540Z", ball("#aaa697"), "wear", ink=1.2, opacity=.8)
+# The nose.
+d.shape("M300 350Q292 430 262 470Q270 506 320 512Q370 506 378 470Q348 430 340 350Z", ball("#b6b2a3"), "stone wear", ink=1.8)
+d.ellipse(292, 486, 14, 9, "#3a362e").ellipse(348, 486, 14, 9, "#3a362e")
+# Cracks and lichen.
+d.shape("M150 230L190 290L176 330L208 380", None, ink=1.4).shape("M470 620L500 560L486 520L520 470", None, ink=1.2)
+for x, y, r in ((140, 520, 34), (500, 300, 26), (430, 700, 30), (200, 660, 22)):
+    d.circle(x, y, r, "#7c8a4a", "moss", opacity=.55)
 for side, cx in ((0, 220), (1, 420)):
-    d.ellipse(cx, 360, 78, 50, "#e8e4d8", "wear", ink=2)
     with d.layer(f"eye{side}", box=(cx - 34, 326, 68, 68)):
         d.circle(cx, 360, 28, "#2a2620", ink=1.2)
         d.circle(cx - 9, 351, 7, "#f3efe2")
@@ -62,7 +86,9 @@ for side, cx in ((0, 220), (1, 420)):
         d.place(f"look{side}{i}", cx + dx, 360 + dy, 4)
 d.place("eyeTap0", 220, 360, 160, 110)
 d.place("eyeTap1", 420, 360, 160, 110)
-d.shape("M200 560Q320 600 440 560", None, ink=2)
+# Lips, closed: a thick carved seam.
+d.shape("M190 556Q320 530 450 556Q320 612 190 556Z", ball("#948f80"), "stone wear", ink=2)
+d.shape("M200 560Q320 586 440 560", None, ink=2.4)
 with d.layer("mouth", hidden=True):
     d.shape("M150 540Q320 500 490 540Q470 700 320 720Q170 700 150 540Z", "#1a1612", ink=2)
     for (x, y, r), face in zip(((220, 590, 30), (220, 660, 30), (330, 580, 20), (330, 625, 20), (330, 670, 20)), ANSWER):
