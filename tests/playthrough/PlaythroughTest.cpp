@@ -11,6 +11,7 @@
 #include "drive/Walkthrough.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/Window_Notice.h"
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
@@ -191,6 +192,22 @@ TEST_F(ShippedGame, PlaysFromAFreshProfileToTheNoticePageAndEveryChapterCanBeRev
     Boot();
     for (int chapter = 1; chapter <= kChapters; ++chapter) Run(fmt::format("finish {} sense", chapter));
     EXPECT_TRUE(Object::FindActiveOfType<Window_Notice>());
+
+    m_Pilot.PressButton("Window_Notice.Btn_BackToStart");
+    for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        SCOPED_TRACE(fmt::format("replaying chapter {}", chapter));
+        m_Pilot.WaitForTitle();
+        m_Pilot.PressButton("Window_Start.Btn_ReviewWindow");
+        m_Pilot.Wait(3);
+        m_Pilot.Tap(fmt::format("Window_Review/Card{}/Picture", chapter - 1));
+        m_Pilot.Wait(1);
+        m_Pilot.PressButton("Window_Review.Btn_ReStartGame");
+        m_Pilot.PressButton("Window_CW.Btn_CWYes");
+        m_Pilot.WaitUntil([&] { return Pilot::Chapter() && DataMgr::NowChapter() == chapter; }, 20,
+                          "the chapter to open for a replay");
+        EXPECT_TRUE(DataMgr::IsReView());
+        GameManager::Instance().BackToStart();
+    }
 }
 
 }  // namespace
