@@ -12,10 +12,11 @@ TEST(OfflineProgram, PressesStartWithoutANetworkAndOpensNoNetworkSocket) {
     const TempFolder folder;
     Files::Write(folder / "script", "start\n");
     // A network namespace of its own has no interface that is up, not even the loopback; the trace records every
-    // call of the network family that the game or any of its threads makes, and the start of the game itself.
+    // call of the network family that the game or any of its threads makes, and the start of the game itself. The
+    // leak checker of a sanitizer build cannot work under the tracer, so it is left out there.
     const CommandResult result =
-        RunCommand(fmt::format("cd {} && unshare --map-root-user --net strace -f -qq -e trace=%network,execve -o trace "
-                               "{} --data-dir profile script",
+        RunCommand(fmt::format("cd {} && ASAN_OPTIONS=detect_leaks=0 unshare --map-root-user --net strace -f -qq -e "
+                               "trace=%network,execve -o trace {} --data-dir profile script",
                                folder.Path(), Files::Join(Options::ProgramFolder(), "quenby-drive")));
     ASSERT_EQ(result.status, 0) << "Start is refused until a trusted time is known: " << result.output;
 
