@@ -276,11 +276,13 @@ TEST_F(IoTest, WorkersOfManyWorldsShareAFewHeaps) {
     // Each world's workers are new threads; each keeps some memory and frees more, as decoding does.
     for (int round = 0; round < 4; ++round) {
         for (int job = 0; job < Dispatcher::kWorkers; ++job) {
-            Dispatcher::Run([](const CancelFlag&) {
-                std::vector<std::vector<char>> scraps(64, std::vector<char>(4096, 'x'));
-                scraps.resize(1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }, {});
+            Dispatcher::Run(
+                [](const CancelFlag&) {
+                    std::vector<std::vector<char>> scraps(64, std::vector<char>(4096, 'x'));
+                    scraps.resize(1);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                },
+                {});
         }
         Dispatcher::SetWaitsForLocalWork(true);
         Step();
