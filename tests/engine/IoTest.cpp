@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -255,6 +256,39 @@ TEST_F(IoTest, AFailedJobStillAnswersAndACancelledOneDoesNot) {
     EXPECT_TRUE(TakeError("broken"));
     Step();
     EXPECT_EQ(calls, "failed queued");
+}
+
+/// The heaps that the allocator keeps, from its own account.
+int AllocatorHeaps() {
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* account = open_memstream(&text, &size);
+    malloc_info(0, account);
+    std::fclose(account);
+    const std::string report(text, size);
+    std::free(text);
+    int heaps = 0;
+    for (std::size_t at = report.find("<heap nr="); at != report.npos; at = report.find("<heap nr=", at + 1)) ++heaps;
+    return heaps;
+}
+
+TEST_F(IoTest, WorkersOfManyWorldsShareAFewHeaps) {
+    // Each world's workers are new threads; each keeps some memory and frees more, as decoding does.
+    for (int round = 0; round < 4; ++round) {
+        for (int job = 0; job < Dispatcher::kWorkers; ++job) {
+            Dispatcher::Run(
+                [](const CancelFlag&) {
+                    std::vector<std::vector<char>> scraps(64, std::vector<char>(4096, 'x'));
+                    scraps.resize(1);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                },
+                {});
+        }
+        Dispatcher::SetWaitsForLocalWork(true);
+        Step();
+        NewWorld();
+    }
+    EXPECT_LE(AllocatorHeaps(), Dispatcher::kArenas);
 }
 
 TEST_F(IoTest, TheWorldEndsAlthoughNetworkWorkIsStuck) {

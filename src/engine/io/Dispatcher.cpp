@@ -1,5 +1,7 @@
 #include "engine/io/Dispatcher.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -21,6 +23,12 @@ using namespace std::chrono_literals;
 /// cannot be interrupted.
 constexpr auto kLocalGrace = 5s;
 constexpr auto kNetworkGrace = 200ms;
+
+/// Workers come and go with the work, and the C library hands each new thread an arena of its own that keeps what
+/// was freed in it: over a long run the process then holds a few megabytes more with every chapter, though nothing
+/// is live there. A handful of workers share two arenas with no contention worth measuring. Set before `main`,
+/// because the limit is read once, when the first thread takes an arena.
+const bool arenasLimited = mallopt(M_ARENA_MAX, Dispatcher::kArenas) == 1;
 
 /// The side of a job that a worker sees. All but `work` and `cancelled` is guarded by the pool's mutex.
 struct Job {

@@ -31,6 +31,8 @@ private:
 class Dispatcher {
 public:
     static constexpr int kWorkers = 8;
+    /// The most heaps the process's allocator keeps, for all its threads.
+    static constexpr int kArenas = 2;
     using Work = std::function<void(const CancelFlag&)>;
 
     /// Local work ends by itself soon; network work waits on someone else, so nothing ever waits for it.
