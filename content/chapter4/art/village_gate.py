@@ -1,6 +1,7 @@
 """Room 1: the end of the rails, the gateway into Quenby and the empty map board; and the board's close-up."""
 
 from _village import *
+from kit.space import Face
 
 MARKS = {4: "eye", 5: "cross", 6: "gear", 7: "mountain"}
 
@@ -72,6 +73,21 @@ with d.layer("board", warm=.8):
         m.box(x, 0, 0, .08, 1.25, .08, "#5a4a38", "wood")
     b = m.box(0, .4, .07, 1.2, .78, .05, "#5a4a38", "wood")
     board_face(b.front, 1.14, .74, .42)
+# The quarters that are laid on it, each of them as it is in the close-up; laid{k} is the close-up's piece{k}.
+for k in range(4):
+    with d.layer(f"laid{k}", hidden=True, warm=.8):
+        m = d.model(1.35, 3.9, turn=-28)
+        face = Face(d, m.world(0, 0, .121), m._direction((1, 0, 0)), m._direction((0, 1, 0)), m._direction((0, 0, 1)))
+        w, h, y = 1.14, .74, .42
+        column, row = k % 2, k // 2
+        sheet = face.at(-w / 2 + .08, y + h - .08, (w - .16) / 560, squash=(h - .16) / 760 * 560 / (w - .16))
+        x0, y0 = column * 280 + 2, row * 380 + 2
+        with sheet.clip([(x0, y0), (x0 + 276, y0), (x0 + 276, y0 + 376), (x0, y0 + 376)]):
+            sheet.rect(0, 0, 560, 760, "#ddd4b4", "paper")
+            plan_base(sheet)
+            for number, mark, px, py in PLACES:
+                plan_marker(sheet, number, mark, px, py)
+        sheet.line([[(x0, y0), (x0 + 276, y0), (x0 + 276, y0 + 376), (x0, y0 + 376), (x0, y0)]], "#5a5040", 8, .7)
 thread(d, "M330 860Q350 760 330 680T338 560Q334 520 334 470", 3)
 litter(d, -.4, 2.6, n=14, r=1.4, colour="#8a806a", leaves=True)
 tuft(d, 2.8, 2.8, h=.6, colour="#8a8a62")
