@@ -59,6 +59,9 @@ with d.layer("tramLit", warm=.3):
     tram(d, -3.4, 14.5, length=8, on=True, number="7")
 with d.layer("tramDark", hidden=True):
     tram(d, -3.4, 14.5, length=8, on=False, number="7")
+# At the very end its lamp comes on again, over the dark one.
+with d.layer("tramRelit", hidden=True, warm=.3):
+    tram(d, -3.4, 14.5, length=8, on=True, number="7")
 with d.layer("gateway", warm=.4, hit=(270, 240, 150, 230)):
     g = gateway(d, .1, 9.5, w=2.8, h=3.1, roof="#5d625f")
     g.front.emblem("circle", 0, .2, .3, darker(BLEACHED, .6))
@@ -92,6 +95,12 @@ thread(d, "M330 860Q350 760 330 680T338 560Q334 520 334 470", 3)
 litter(d, -.4, 2.6, n=14, r=1.4, colour="#8a806a", leaves=True)
 tuft(d, 2.8, 2.8, h=.6, colour="#8a8a62")
 tuft(d, -3, 2.3, h=.5, colour="#8a8a62")
+# The rain that begins at the very end: three sheets of streaks, which the room shows by turns.
+for k in range(3):
+    with d.layer(f"fall{k}"):
+        for length, opacity in ((20, .3), (46, .4)):
+            starts = [(d.rng.uniform(0, 680), d.rng.uniform(-50, 860)) for _ in range(110)]
+            d.line([[(x, y), (x - length * .18, y + length)] for x, y in starts], "#d8e4f4", opacity=opacity)
 
 
 # The map board close up: four empty quarters, and the pieces that fill them.
