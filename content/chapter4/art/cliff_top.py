@@ -37,7 +37,8 @@ fog(d, 26, h=4, opacity=.55)
 fog(d, 14, h=2, opacity=.3)
 # The ledge.
 d.floor.shape([(-6, 1.5), (6, 1.5), (5, 4.6), (2, 5.2), (-3, 4.9), (-6, 4.2)], "#5a5b52", "rock moss", ink=1.6)
-boulder(d, -2.4, 4.6, w=1.6, h=.9)
+# Low at the near edge, where it hides nothing of the village below.
+boulder(d, -1.15, 2.65, w=.75, h=.42)
 tuft(d, 1.6, 3, h=.5)
 tuft(d, -1.4, 2.4, h=.45)
 with d.layer("light", warm=.5):
