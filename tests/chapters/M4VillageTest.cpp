@@ -42,6 +42,29 @@ TEST_F(M4VillageTest, GranTradesInOrderAndHerHutStaysDrownedAfterARestart) {
     EXPECT_FALSE(again.Find("gran")->ActiveSelf());
 }
 
+TEST_F(M4VillageTest, TheGateShowsEachLaidQuarterOnItsBoardAndKeepsThemAfterARestart) {
+    BeginIn("M4_1_VillageEnt", {"M4_1_VillageEnt", "M4_1_First"});
+    Object& gate = Room("M4_1_VillageEnt");
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(gate.Find(fmt::format("board/laid{}", k))->ActiveSelf()) << k;
+
+    Give("M4_Map1");
+    Taps({"board"});
+    m_Pilot.Use("M4_Map1", "Pieces");
+    EXPECT_TRUE(DataMgr::IsDo("M4_1_Map1"));
+    // The first quarter is the close-up's third piece, and the board outside shows it at once.
+    EXPECT_TRUE(gate.Find("board/laid2")->ActiveSelf());
+    EXPECT_FALSE(gate.Find("board/laid0")->ActiveSelf());
+    EXPECT_FALSE(gate.Find("hill")->ActiveSelf());
+
+    Play();
+    Object& again = Room("M4_1_VillageEnt");
+    EXPECT_TRUE(again.Find("board/laid2")->ActiveSelf());
+    EXPECT_FALSE(again.Find("board/laid3")->ActiveSelf());
+    // Nothing of the ending shows before it is reached.
+    EXPECT_FALSE(again.Find("rain")->ActiveSelf());
+    EXPECT_FALSE(again.Find("tramRelit")->ActiveSelf());
+}
+
 TEST_F(M4VillageTest, TheTrapSpringsOnceAndATapOnItAfterwardsTakesNothing) {
     BeginIn("M4_20_FirewoodRoom", {"M4_20_FirewoodRoom", "M4_20_First"}, {"M4_Ball"});
     m_Pilot.Use("M4_Ball", "trapSpot");

@@ -29,7 +29,7 @@ d.card(0, -6, 40).rect(-40, -2, 80, 3, "#7d8a88", "water", opacity=.8)
 # and the thread running between them.
 for x, z, w in ((-6, 24, 3), (-2.5, 21, 2.6), (1, 25, 3.2), (4.6, 22, 2.6), (-9.5, 28, 2.8)):
     house(d, x, z, w=w, h=2.2, depth=2.2, colour=BLEACHED, roof="#4f5652", windows=(0, 1), lit_share=0, y=-7)
-house(d, -9, 19, w=2.4, h=2, depth=2, colour="#8a8070", roof="#5a5040", windows=(0, 1), lit_share=1, y=-7)
+house(d, -9, 19, w=2.4, h=2, depth=2, colour="#8a8070", roof="#5a5040", windows=(1, 1), lit_share=1, y=-7)
 house(d, 8, 30, w=3, h=3.6, depth=3, colour="#7a7060", roof="#4a4640", windows=(0, 1), lit_share=0, y=-7)
 house(d, 12, 36, w=6, h=3.4, depth=4, colour="#8a8070", roof="#3f4642", swept=True, rise=2.4, y=-5)
 thread(d, [d.px(x, -6.95, z) for x, z in ((-5, 20), (0, 22.5), (6, 27), (11, 33))], w=2)
@@ -37,7 +37,8 @@ fog(d, 26, h=4, opacity=.55)
 fog(d, 14, h=2, opacity=.3)
 # The ledge.
 d.floor.shape([(-6, 1.5), (6, 1.5), (5, 4.6), (2, 5.2), (-3, 4.9), (-6, 4.2)], "#5a5b52", "rock moss", ink=1.6)
-boulder(d, -2.4, 4.6, w=1.6, h=.9)
+# Low at the near edge, where it hides nothing of the village below.
+boulder(d, -1.15, 2.65, w=.75, h=.42)
 tuft(d, 1.6, 3, h=.5)
 tuft(d, -1.4, 2.4, h=.45)
 with d.layer("light", warm=.5):

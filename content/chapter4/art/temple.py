@@ -175,6 +175,21 @@ with d.layer("rings"):
     for i in range(26):
         x, y = d.rng.uniform(20, 620), d.rng.uniform(500, 840)
         d.ellipse(x, y, 18 + i % 4 * 6, 5 + i % 3, None, ink=.8)
+# The tram at the village gate, far across the water, and its lamp, which comes on as the rain begins.
+d.rect(66, 462, 66, 18, "#2a2c2a", ink=.8, opacity=.95)
+d.line([[(90, 462), (100, 448)]], "#2a2c2a", 1.6)
+with d.layer("tramLamp"):
+    d.glow(70, 471, 46, LANTERN, 1)
+    d.glow(70, 530, 16, LANTERN, .6, ry=50)
+    for k in range(5):
+        d.rect(80 + k * 10, 466, 6, 6, lit("#f0c878"), ink=0)
+    d.circle(70, 471, 4, lit("#fff0c8"))
+# The rain as it falls: three sheets of streaks that the films show by turns.
+for k in range(3):
+    with d.layer(f"fall{k}"):
+        for length, opacity in ((18, .3), (42, .42)):
+            starts = [(d.rng.uniform(0, 660), d.rng.uniform(-40, 860)) for _ in range(90)]
+            d.line([[(x, y), (x - length * .18, y + length)] for x, y in starts], "#d8e4f4", opacity=opacity)
 rain(d, drops=320)
 
 d = Drawing("TwoPhotographs", chapter=4)

@@ -1,6 +1,7 @@
 """Room 1: the end of the rails, the gateway into Quenby and the empty map board; and the board's close-up."""
 
 from _village import *
+from kit.space import Face
 
 MARKS = {4: "eye", 5: "cross", 6: "gear", 7: "mountain"}
 
@@ -58,6 +59,9 @@ with d.layer("tramLit", warm=.3):
     tram(d, -3.4, 14.5, length=8, on=True, number="7")
 with d.layer("tramDark", hidden=True):
     tram(d, -3.4, 14.5, length=8, on=False, number="7")
+# At the very end its lamp comes on again, over the dark one.
+with d.layer("tramRelit", hidden=True, warm=.3):
+    tram(d, -3.4, 14.5, length=8, on=True, number="7")
 with d.layer("gateway", warm=.4, hit=(270, 240, 150, 230)):
     g = gateway(d, .1, 9.5, w=2.8, h=3.1, roof="#5d625f")
     g.front.emblem("circle", 0, .2, .3, darker(BLEACHED, .6))
@@ -72,10 +76,31 @@ with d.layer("board", warm=.8):
         m.box(x, 0, 0, .08, 1.25, .08, "#5a4a38", "wood")
     b = m.box(0, .4, .07, 1.2, .78, .05, "#5a4a38", "wood")
     board_face(b.front, 1.14, .74, .42)
+# The quarters that are laid on it, each of them as it is in the close-up; laid{k} is the close-up's piece{k}.
+for k in range(4):
+    with d.layer(f"laid{k}", hidden=True, warm=.8):
+        m = d.model(1.35, 3.9, turn=-28)
+        face = Face(d, m.world(0, 0, .121), m._direction((1, 0, 0)), m._direction((0, 1, 0)), m._direction((0, 0, 1)))
+        w, h, y = 1.14, .74, .42
+        column, row = k % 2, k // 2
+        sheet = face.at(-w / 2 + .08, y + h - .08, (w - .16) / 560, squash=(h - .16) / 760 * 560 / (w - .16))
+        x0, y0 = column * 280 + 2, row * 380 + 2
+        with sheet.clip([(x0, y0), (x0 + 276, y0), (x0 + 276, y0 + 376), (x0, y0 + 376)]):
+            sheet.rect(0, 0, 560, 760, "#ddd4b4", "paper")
+            plan_base(sheet)
+            for number, mark, px, py in PLACES:
+                plan_marker(sheet, number, mark, px, py)
+        sheet.line([[(x0, y0), (x0 + 276, y0), (x0 + 276, y0 + 376), (x0, y0 + 376), (x0, y0)]], "#5a5040", 8, .7)
 thread(d, "M330 860Q350 760 330 680T338 560Q334 520 334 470", 3)
 litter(d, -.4, 2.6, n=14, r=1.4, colour="#8a806a", leaves=True)
 tuft(d, 2.8, 2.8, h=.6, colour="#8a8a62")
 tuft(d, -3, 2.3, h=.5, colour="#8a8a62")
+# The rain that begins at the very end: three sheets of streaks, which the room shows by turns.
+for k in range(3):
+    with d.layer(f"fall{k}"):
+        for length, opacity in ((20, .3), (46, .4)):
+            starts = [(d.rng.uniform(0, 680), d.rng.uniform(-50, 860)) for _ in range(110)]
+            d.line([[(x, y), (x - length * .18, y + length)] for x, y in starts], "#d8e4f4", opacity=opacity)
 
 
 # The map board close up: four empty quarters, and the pieces that fill them.
