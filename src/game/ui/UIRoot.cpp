@@ -123,6 +123,8 @@ void UIRoot::ShowFloatingText(TextID textId, bool restart) {
 }
 
 void UIRoot::ShowTop(const std::string& id) {
+    // The tip sits in the band of the room's name, which would show through it.
+    StopMapName();
     m_TopText->SetText(LanguageManager::GetText1(id));
     SetTopVisible(true);
     m_TopTipEnd.Cancel();
