@@ -563,6 +563,23 @@ TEST_F(M4HillRoomsTest, TheGuardiansEyesOpenItsMouthOnTheBeadsAndTheDoorGivesAft
     EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), leftEye) << "the eyes stay where they were left";
 }
 
+TEST_F(M4HillRoomsTest, TheGuardiansEyesIgnoreSavedPlacesThatAreNotTheirOwn) {
+    // Eye 0 saved on one of eye 1's places, and eye 1 beyond them all.
+    BeginIn("M4_4_TempleDoor", {"M4_1_MapDone", "M4_5_Read", "M4_4_TempleDoor"});
+    DataMgr::SaveInt("M4_4_Eyes_0", 6);
+    DataMgr::SaveInt("M4_4_Eyes_1", 40);
+    Play();
+    Taps({"guardian"});
+    m_Pilot.Tap("eyeTap0");
+    m_Pilot.Settle();
+    EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), Vec2(-120, 70)) << "it steps on from its first place";
+    EXPECT_EQ(DataMgr::GetInt("M4_4_Eyes_0"), 1);
+    for (int tap = 0; tap < 3; ++tap) m_Pilot.Tap("eyeTap1");
+    m_Pilot.Settle();
+    EXPECT_EQ(DataMgr::GetInt("M4_4_Eyes_1"), 7);
+    EXPECT_TRUE(DataMgr::IsDo("M4_4_Guardian"));
+}
+
 TEST_F(M4HillRoomsTest, TheTemplesFigureGlobesFlowerAndAltarLetTheCurtainFallOnTheFirstKnot) {
     BeginIn("M4_16_Temple", {"M4_1_MapDone", "M4_4_Door", "M4_22_Return"},
             {"M4_StoneMoth", "M4_StoneFish", "M4_StoneLantern"});
