@@ -146,6 +146,64 @@ TEST_F(M4HillTest, TheStoneChestOpensOnceAndThenTapsDoNothing) {
     EXPECT_TRUE(IsTouchFree());
 }
 
+constexpr const char* kBowl = R"y(
+Bowl:
+  size: [240, 200]
+  Image: {color: 806040}
+  M44095Op:
+    OperationName: T4_Bowl@
+    EggItem: T4_Key
+    FlourItem: T4_Coin
+    EggFirstOpName: T4_KeyFirst@
+    FlourFirsttOpName: T4_CoinFirst@
+    EggFirst:
+      - {OpName: T4_KeyIn@, TrueObjs: keyIn}
+      - {OpName: T4_Both@, TrueObjs: keyThenCoin, FalseObjs: keyIn}
+    FlourFirst:
+      - {OpName: T4_CoinIn@, TrueObjs: coinIn}
+      - {OpName: T4_Both@, TrueObjs: coinThenKey, FalseObjs: coinIn}
+  keyIn: {active: false, size: [40, 40]}
+  coinIn: {active: false, size: [40, 40]}
+  keyThenCoin: {active: false, size: [40, 40]}
+  coinThenKey: {active: false, size: [40, 40]}
+)y";
+
+TEST_F(M4HillTest, TheBowlMixesItsTwoThingsInEitherOrderAndTakesNoMoreOnceMixed) {
+    const struct {
+        const char *order, *first, *second, *firstKey, *firstLook, *mixedLook;
+    } orders[] = {{"1", "T4_Key", "T4_Coin", "T4_KeyFirst1", "keyIn", "keyThenCoin"},
+                  {"2", "T4_Coin", "T4_Key", "T4_CoinFirst2", "coinIn", "coinThenKey"}};
+    for (const auto& [order, first, second, firstKey, firstLook, mixedLook] : orders) {
+        SCOPED_TRACE(first);
+        std::string yaml = kBowl;
+        for (size_t at; (at = yaml.find('@')) != std::string::npos;) yaml.replace(at, 1, order);
+        Object& bowl = Place(yaml);
+        Give(first);
+        Give(second);
+        m_Pilot.Use(first, "Bowl");
+        EXPECT_TRUE(DataMgr::IsDo(firstKey));
+        EXPECT_FALSE(Hud().HasItem(first));
+        EXPECT_TRUE(bowl.Find(firstLook)->ActiveSelf());
+        EXPECT_FALSE(DataMgr::IsDo(fmt::format("T4_Bowl{}", order)));
+
+        m_Pilot.Use(second, "Bowl");
+        EXPECT_TRUE(DataMgr::IsDo(fmt::format("T4_Bowl{}", order)));
+        EXPECT_TRUE(bowl.Find(mixedLook)->ActiveSelf());
+        EXPECT_FALSE(bowl.Find(firstLook)->ActiveSelf());
+
+        // Mixed, it is no place for a second of either.
+        Give(first);
+        Give(second);
+        m_Pilot.Use(second, "Bowl");
+        m_Pilot.Use(first, "Bowl");
+        EXPECT_TRUE(Hud().HasItem(first) && Hud().HasItem(second));
+        Hud().DeleteItem(first);
+        Hud().DeleteItem(second);
+        bowl.Destroy();
+        m_Pilot.Settle();
+    }
+}
+
 constexpr const char* kOven = R"y(
 Oven:
   size: [300, 200]
@@ -561,6 +619,23 @@ TEST_F(M4HillRoomsTest, TheGuardiansEyesOpenItsMouthOnTheBeadsAndTheDoorGivesAft
     Play();
     Taps({"face"});
     EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), leftEye) << "the eyes stay where they were left";
+}
+
+TEST_F(M4HillRoomsTest, TheGuardiansEyesIgnoreSavedPlacesThatAreNotTheirOwn) {
+    // Eye 0 saved on one of eye 1's places, and eye 1 beyond them all.
+    BeginIn("M4_4_TempleDoor", {"M4_1_MapDone", "M4_5_Read", "M4_4_TempleDoor"});
+    DataMgr::SaveInt("M4_4_Eyes_0", 6);
+    DataMgr::SaveInt("M4_4_Eyes_1", 40);
+    Play();
+    Taps({"guardian"});
+    m_Pilot.Tap("eyeTap0");
+    m_Pilot.Settle();
+    EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), Vec2(-120, 70)) << "it steps on from its first place";
+    EXPECT_EQ(DataMgr::GetInt("M4_4_Eyes_0"), 1);
+    for (int tap = 0; tap < 3; ++tap) m_Pilot.Tap("eyeTap1");
+    m_Pilot.Settle();
+    EXPECT_EQ(DataMgr::GetInt("M4_4_Eyes_1"), 7);
+    EXPECT_TRUE(DataMgr::IsDo("M4_4_Guardian"));
 }
 
 TEST_F(M4HillRoomsTest, TheTemplesFigureGlobesFlowerAndAltarLetTheCurtainFallOnTheFirstKnot) {

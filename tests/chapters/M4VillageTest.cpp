@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ChapterTest.h"
+#include "chapters/m4/village/M4085Lock.h"
+#include "chapters/m4/village/M4CatchEggGame.h"
 #include "chapters/m4/village/M4marbleLock.h"
+#include "drive/solve/Moves.h"
 #include "game/hud/Window_Main.h"
 
 namespace Quenby {
@@ -99,6 +104,72 @@ TEST_F(M4VillageTest, TheMarbleTrayOpensOnlyWithEveryMarbleInItsOwnHollow) {
     tray.SetMarble(3, 8, 7);
     m_Pilot.SettleUntil([] { return DataMgr::IsDo("M4_10_Marbles"); }, "the tray");
     EXPECT_TRUE(GameBase::Bag()->HasItem("M4_LogCard"));
+}
+
+TEST_F(M4VillageTest, EveryLineOfTheLoomShowsWhetherItCrossesAfterEachMoveOfAnyEnd) {
+    BeginIn("M4_11_House", {"M4_11_House"});
+    Taps({"loom"});
+    M4085Lock& loom = *Player::Find("Loom").Get<M4085Lock>();
+    const auto expectTrueLooks = [&](const std::string& when) {
+        const List<Segment> segments = loom.Segments();
+        for (int line = 0; line < segments.Count(); ++line) {
+            const bool showsCrossing = loom.m_Lines[line].m_LineImg->GetSprite() == loom.m_Sprites[1];
+            EXPECT_EQ(showsCrossing, CrossesAnother(segments, line)) << "line " << line << " " << when;
+        }
+    };
+    expectTrueLooks("as it is first seen");
+    ASSERT_TRUE(AnyCross(loom.Segments())) << "the loom starts tangled";
+
+    // Laid out as the rungs of a ladder, one end at a time: most moves free or catch lines that were not moved.
+    for (int line = 0; line < loom.m_Lines.Count(); ++line) {
+        for (const bool isFirstEnd : {true, false}) {
+            Object& end = isFirstEnd ? *loom.m_Lines[line].PointA : *loom.m_Lines[line].PointB;
+            const Vec2 rung{isFirstEnd ? -150.f : 150.f, -240.f + 120.f * static_cast<float>(line)};
+            DragBy(m_Pilot, loom, end, rung - end.AnchoredPosition());
+            m_Pilot.Step();
+            expectTrueLooks(fmt::format("after end {} of line {} moved", isFirstEnd ? "A" : "B", line));
+        }
+    }
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M4_11_Loom"); }, "the loom");
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M4_Cloth"));
+}
+
+TEST_F(M4VillageTest, TheCoopsBasketStopsWithItsRoundAndTheWinningEggGoesBackOnce) {
+    BeginIn("M4_11_House", {"M4_11_House", "M4_11_Moths", "M4_11_Basket"});
+    Taps({"hensAwake"});
+    M4CatchEggGame& coop = *Player::Find("HenCoop").Get<M4CatchEggGame>();
+    const Object& basket = *coop.m_PlayerTran;
+
+    // Shut in the middle of a round while the basket runs right, as if the button's release never came.
+    PressBound(m_Pilot, coop, "Btn_StartGame");
+    coop.InputHor(1);
+    m_Pilot.Step(20);
+    EXPECT_GT(basket.LocalPosition().x, 0.f);
+    ASSERT_TRUE(m_Pilot.CloseTop());
+    m_Pilot.Settle();
+    EXPECT_FALSE(coop.isStart);
+    EXPECT_TRUE(coop.m_EggInUseList.empty() && coop.m_PunishInUseList.empty());
+
+    // The next round starts with the basket still.
+    Taps({"hensAwake"});
+    EXPECT_TRUE(coop.m_StartBtn->ActiveSelf());
+    PressBound(m_Pilot, coop, "Btn_StartGame");
+    m_Pilot.Step(30);
+    EXPECT_EQ(basket.LocalPosition().x, 0.f);
+
+    m_Pilot.Solve(coop);
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M4_11_Eggs"); }, "the coop");
+    EXPECT_TRUE(GameBase::Bag()->HasItem("M4_Egg"));
+    EXPECT_FALSE(coop.isStart);
+    EXPECT_TRUE(coop.m_EggInUseList.empty() && coop.m_PunishInUseList.empty());
+    // Each egg lies in the pool once, out of sight, the one that won included.
+    std::set<const M4EggDrop*> eggs;
+    for (const Ref<M4EggDrop>& egg : coop.m_EggList) {
+        EXPECT_TRUE(eggs.insert(egg.Get()).second) << "an egg is in the pool twice";
+        EXPECT_FALSE(egg->GetObject().ActiveSelf());
+        EXPECT_FALSE(egg->isActive);
+    }
+    EXPECT_GE(eggs.size(), 6u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@ namespace Quenby {
 void M4RockLantern::Describe(Class<M4RockLantern, LockBase>& c) {
     c.Field("m_BallInitPos", &M4RockLantern::m_BallInitPos)
         .Field("m_BgTrans", &M4RockLantern::m_BgTrans)
+        .Field("m_Begin", &M4RockLantern::m_Begin)
+        .Field("m_camera", &M4RockLantern::m_camera)
         .Field("m_GoalBalls", &M4RockLantern::m_GoalBalls)
         .Field("m_Balls", &M4RockLantern::m_Balls)
         .Field("m_Holes", &M4RockLantern::m_Holes)

@@ -3,6 +3,7 @@
 #include "chapters/m4/hill/TurnDrag.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "puzzles/locks/LockBase.h"
 
 namespace Quenby {
@@ -26,6 +27,9 @@ public:
     Objects m_BallInitPos;
     /// The frame. The balls, walls and holes are below it, so that no turn can sweep a ball through a wall.
     Ref<Object> m_BgTrans;
+    /// Carried by the template, and read by nothing: the drag measures its turns itself.
+    Vec2 m_Begin{0};
+    Ref<Camera> m_camera;
     /// Each shows once its hole is filled.
     Objects m_GoalBalls;
     /// Their objects are named "Ball".
@@ -41,6 +45,8 @@ public:
     Ref<M4RockLantern> m_Game;
     /// The most degrees that one step of a drag turns it.
     float m_RotateSpeed = 5;
+    /// Read by nothing.
+    float m_lastAngle = 0;
 
 protected:
     float Sweep(float degrees) override;

@@ -33,7 +33,10 @@ void LockChineseCheckers::ReStart() {
     for (int i = 0; i < m_Map.Count(); ++i) {
         MapPoint& point = m_Map[i];
         point.Ball = m_InitBall[i];
-        if (point.Ball != MapPoint::kNone) m_BallTrans[point.Ball]->SetLocalPosition(point.Trans->LocalPosition());
+        if (point.Ball == MapPoint::kNone) continue;
+        // A hop still under way would carry its ball off its start point again.
+        Tweens::Kill(m_BallTrans[point.Ball]);
+        m_BallTrans[point.Ball]->SetLocalPosition(point.Trans->LocalPosition());
     }
 }
 

@@ -35,6 +35,7 @@ void M4085Lock::Describe(Class<M4085Lock, LockBase>& c) {
 
 void M4085Lock::CloseInit() {
     LockBase::CloseInit();
+    m_LastLine = -1;
     RedrawLines();
 }
 

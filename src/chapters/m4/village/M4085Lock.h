@@ -52,6 +52,8 @@ public:
     List<Shared<Sprite>> m_Sprites;
     List<Ref<M4085Drag>> m_Drags;
     List<M4085Line> m_Lines;
+    /// Cleared when the lock is set up, and read by nothing.
+    int m_LastLine = -1;
 
 protected:
     void CloseInit() override;

@@ -42,6 +42,8 @@ void M44095Op::Restore(const std::string& firstKey, const Looks& looks) const {
 }
 
 void M44095Op::OnPointerClick(const PointerEvent& event) {
+    // Mixed, it would take a second egg or flour from the bag and give nothing for it.
+    if (IgnoresTap()) return;
     const bool holdsEgg = Bag()->IsSelect(m_EggItem), holdsFlour = Bag()->IsSelect(m_FlourItem);
     if (IsDo(m_EggFirstOpName)) {
         if (holdsFlour) return Add(m_FlourItem, m_EggFirst[1], m_OperationName);

@@ -32,6 +32,9 @@ void M4CoorLockDrag::OnBeginDrag(const PointerEvent& event) {
     isok = m_PreOp.empty() || DataMgr::IsDo(m_PreOp);
     if (!isok) return Explain(m_ChatID, {});
     lastPos = GetObject().AnchoredPosition();
+    // Let go before it has moved, it stays where it was.
+    endX = lastX;
+    endY = lastY;
     DragBase::OnBeginDrag(event);
 }
 
