@@ -96,6 +96,8 @@ void PopBase::Btn_Close() { PopMgr::Instance().ClosePop(false); }
 void PopBase::Btn_CloseNow() { PopMgr::Instance().ClosePop(true); }
 
 void PopBase::Open() {
+    // The close-up covers the room, and its own label may sit where the room's name shows.
+    UIRoot::Instance().StopMapName();
     GetObject().SetAsLastSibling();
     GetObject().SetActive(true);
     for (const std::string& key : m_OpenOperation) SaveDo(key);

@@ -63,8 +63,8 @@ void M4EggDrop::FixedUpdate() {
     } else if (self.LocalPosition().y >= m_Game->m_DeadLine) {
         return;
     }
-    // Only an egg that reaches the floor breaks.
-    m_IsPunishMent ? m_Game->RecyclePunish(*this) : m_Game->RecycleEgg(*this, !caught);
+    // An egg leaves play with its sound whether it was caught or reached the floor.
+    m_IsPunishMent ? m_Game->RecyclePunish(*this) : m_Game->RecycleEgg(*this, true);
 }
 
 void M4CatchEggGameTrigger::Describe(Class<M4CatchEggGameTrigger, Component>& c) {
