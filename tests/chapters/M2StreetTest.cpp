@@ -92,7 +92,8 @@ TEST_F(M2StreetTest, TheLampsWaitForThePowerAndThenTheirRemarkRetiresTheOneOnThe
 
     // Powered and solved without leaving the box, so that the power has not been remarked on.
     m_Pilot.Use("M2_Crank", "dynamo");
-    const std::string onThePower = LanguageManager::GetChatText(GameDataManager::GetChatData("C2_5_Powered")->ChatIDS[0]);
+    const std::string onThePower =
+        LanguageManager::GetChatText(GameDataManager::GetChatData("C2_5_Powered")->ChatIDS[0]);
     bool isPowerMentioned = false;
     m_AfterFrame = [&] {
         for (const Ref<Object>& line : Player::FindAll("Window_Chat/Line")) {
