@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "ChapterTest.h"
 #include "chapters/m2/house/BikeBell.h"
+#include "chapters/m2/house/HouseOperations.h"
 #include "chapters/m2/house/HousePops.h"
 #include "chapters/m2/house/HouseRooms.h"
+#include "core/localization/LanguageManager.h"
+#include "drive/Player.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "game/ui/UIRoot.h"
 
 namespace Quenby {
@@ -23,6 +29,21 @@ protected:
     }
 
     static bool IsUITouchBlocked() { return UIRoot::Instance().m_UITouchGo->ActiveSelf(); }
+
+    /// How often each tip shows from now on, counted as it appears. A tip shown again while it shows is not counted.
+    std::shared_ptr<std::map<std::string, int>> CountTips() {
+        auto shown = std::make_shared<std::map<std::string, int>>();
+        m_AfterFrame = [shown, last = std::make_shared<std::string>()] {
+            std::string now;
+            for (const Ref<Object>& words : Player::FindAll("TopTip/Words")) {
+                if (words->Get<Text>()->Enabled()) now = words->Get<Text>()->GetText();
+            }
+            if (!now.empty() && now != *last) ++(*shown)[now];
+            *last = now;
+        };
+        return shown;
+    }
+    static std::string Tip(const std::string& id) { return LanguageManager::GetText(id); }
 };
 
 TEST_F(M2HouseTest, TheWallOfBoxesGivesWayOnceAfterTheThirdBox) {
@@ -117,6 +138,58 @@ TEST_F(M2HouseTest, TheDollsJoinHandsOnlyOnceNobodyIsInTheRoom) {
     EXPECT_TRUE(DataMgr::IsDo("M2_9_Dolls"));
     Taps({"dolls", "cellarKey"});
     EXPECT_TRUE(DataMgr::IsDo("M2_9_CellarKey"));
+}
+
+TEST_F(M2HouseTest, TheStarterCanBePulledDryAgainAndAgainAndStartsTheEngineOnceThereIsPetrol) {
+    BeginIn("M2_14_Basement2", {"M2_1_CutPlayed", "M2_14_Basement2", "M2_14_Cord"});
+    const M2_14_Basement2& room = InChapter<M2_14_Basement2>();
+    const auto tips = CountTips();
+    Taps({"generator", "starter"});
+    m_Pilot.Wait(4);
+    Taps({"starter"});
+    EXPECT_EQ((*tips)[Tip("M2_14_Dry")], 2) << "each pull without petrol says so";
+    EXPECT_FALSE(DataMgr::IsDo("M2_14_Running"));
+    EXPECT_FALSE(room.m_Audio->Enabled());
+
+    DataMgr::SaveDo("M2_14_Petrol");
+    m_Pilot.Tap("starter");
+    m_Pilot.Wait(1);
+    EXPECT_TRUE(DataMgr::IsDo("M2_14_Running"));
+    EXPECT_TRUE(IsUITouchBlocked()) << "the engine is still catching";
+    m_Pilot.Settle();
+    EXPECT_FALSE(IsUITouchBlocked());
+    EXPECT_TRUE(room.m_Audio->Enabled() && room.m_Audio->IsPlaying());
+    EXPECT_EQ((*tips)[Tip("M2_14_Dry")], 2);
+
+    // The hum is back when the room is entered again.
+    Play();
+    EXPECT_TRUE(InChapter<M2_14_Basement2>().m_Audio->Enabled());
+}
+
+TEST_F(M2HouseTest, TheMainSwitchThrownTooEarlySparksSpeaksOnceAndThenOnlyTips) {
+    BeginIn("M2_14_Basement2", {"M2_1_CutPlayed", "M2_14_Basement2"});
+    const Object& warning = *InChapter<M2LightCtr>().m_Error;
+    const auto tips = CountTips();
+    Taps({"fuses"});
+    m_Pilot.Tap("leverOff");
+    m_Pilot.Wait(0.5f);
+    EXPECT_TRUE(warning.ActiveSelf());
+    EXPECT_TRUE(IsUITouchBlocked());
+    m_Pilot.Settle();
+    EXPECT_TRUE(GameBase::WasWatched("C2_14_Dead"));
+    EXPECT_FALSE(warning.ActiveSelf());
+    EXPECT_EQ(warning.Scale().x, 0);
+    EXPECT_EQ((*tips)[Tip("M2_14_Dead")], 0);
+
+    Taps({"leverOff"});
+    EXPECT_EQ((*tips)[Tip("M2_14_Dead")], 1);
+    EXPECT_FALSE(DataMgr::IsDo("M2_14_Fuses"));
+
+    DataMgr::SaveDo("M2_14_Running");
+    DataMgr::SaveDo("M2_14_Fuse");
+    Taps({"leverOff"});
+    EXPECT_TRUE(DataMgr::IsDo("M2_14_Fuses"));
+    EXPECT_EQ((*tips)[Tip("M2_14_Dead")], 1);
 }
 
 }  // namespace

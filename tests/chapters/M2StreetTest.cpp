@@ -3,6 +3,9 @@
 #include "ChapterTest.h"
 #include "chapters/m2/street/M2ParkLight.h"
 #include "chapters/m2/street/StreetPops.h"
+#include "core/localization/LanguageManager.h"
+#include "drive/Player.h"
+#include "engine/ui/Text.h"
 
 namespace Quenby {
 namespace {
@@ -75,6 +78,37 @@ TEST_F(M2StreetTest, SolvedLampsLookTheSameAfterARestart) {
 
     Play();
     EXPECT_EQ(look(InChapter<M2ParkLight>()), solved);
+}
+
+TEST_F(M2StreetTest, TheLampsWaitForThePowerAndThenTheirRemarkRetiresTheOneOnThePower) {
+    BeginIn("M2_5_Park1", {"M2_5_Park1"}, {"M2_Crank"});
+    M2ParkLight& lock = InChapter<M2ParkLight>();
+    Taps({"switchBox"});
+    // The switches are covered until there is power; the lock itself must not open either.
+    for (const int button : {0, 1, 2, 2, 3, 3}) lock.Btn_TriggerClick(button);
+    m_Pilot.Settle();
+    ASSERT_EQ(lock.MyKey, lock.Key);
+    EXPECT_FALSE(DataMgr::IsDo("M2_5_Lamps")) << "the right colours, without power";
+
+    // Powered and solved without leaving the box, so that the power has not been remarked on.
+    m_Pilot.Use("M2_Crank", "dynamo");
+    const std::string onThePower =
+        LanguageManager::GetChatText(GameDataManager::GetChatData("C2_5_Powered")->ChatIDS[0]);
+    bool isPowerMentioned = false;
+    m_AfterFrame = [&] {
+        for (const Ref<Object>& line : Player::FindAll("Window_Chat/Line")) {
+            const std::string& said = line->Get<Text>()->GetText();
+            isPowerMentioned |= !said.empty() && onThePower.starts_with(said);
+        }
+    };
+    Taps({"switch3", "switch3", "switch3"});
+    m_Pilot.SettleUntil([] { return DataMgr::IsDo("M2_5_Lamps"); }, "the lamps");
+    m_Pilot.CloseTop();
+    m_Pilot.Settle();
+    m_AfterFrame = {};
+    EXPECT_TRUE(GameBase::WasWatched("C2_5_TwoShadows"));
+    EXPECT_TRUE(GameBase::WasWatched("C2_5_Powered"));
+    EXPECT_FALSE(isPowerMentioned);
 }
 
 TEST_F(M2StreetTest, VeraFirstMetAfterTheCatIsHomeStillGivesTheCode) {

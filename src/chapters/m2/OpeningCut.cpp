@@ -68,6 +68,8 @@ void M2StartOp::CutEnd() {
     Bag()->GetPhoneChat(m_PhoneChat, true, m_RemindID, true);
     SaveDo(m_OperationName);
     for (const Ref<MPanelBase>& room : std::exchange(m_HeldRooms, {})) room->isSaveExitScene = true;
+    // The room the player is left in saves itself from now on, whatever its template said.
+    m_1panel->isSaveExitScene = true;
     DataMgr::SetExitSceneName(m_1panel->Name());
     RetireCutRoom();
 }
