@@ -57,6 +57,7 @@ TEST_F(M1ComponentsTest, ARodDraggedPastItsTrackStopsAtItsLastValueAndANearAnswe
     for (int i = 0; i < film.m_Key.Count(); ++i) film.Btn_PullPush(i, film.m_Key[i] + 0.05f);
     m_Pilot.Settle();
     EXPECT_TRUE(film.m_Value());
+    // The template lays the strips out whole, each straight under the last.
     for (const Ref<Object>& strip : film.m_JigsawParts) EXPECT_EQ(strip->AnchoredPosition().x, 0) << strip->Name();
 }
 
