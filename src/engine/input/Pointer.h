@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Class.h"
 
 namespace Quenby {
 
@@ -10,6 +11,14 @@ struct InputEvent;
 
 /// What a pointer handler is told. Positions are screen points: `Object::ScreenToLocal` converts them.
 struct PointerEvent {
+    /// So that an event can carry one to what a template binds to it. The objects stay out of it.
+    static void Describe(Class<PointerEvent>& c) {
+        c.Field("position", &PointerEvent::position)
+            .Field("delta", &PointerEvent::delta)
+            .Field("pressPosition", &PointerEvent::pressPosition)
+            .Field("scroll", &PointerEvent::scroll);
+    }
+
     Vec2 position{0};
     /// The movement since the last event of the drag, or since the last frame outside one.
     Vec2 delta{0};

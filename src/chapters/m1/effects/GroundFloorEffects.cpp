@@ -5,7 +5,9 @@
 
 namespace Quenby {
 
-void PhoneLight::Describe(Class<PhoneLight, Component>& c) { c.Field("m_LightImgs", &PhoneLight::m_LightImgs); }
+void PhoneLight::Describe(Class<PhoneLight, Component>& c) {
+    c.Field("m_LightImgs", &PhoneLight::m_LightImgs).Field("m_Key", &PhoneLight::m_Key);
+}
 
 void PhoneLight::Init() {
     LogInfo("初始化手机闪灯");

@@ -84,6 +84,8 @@ void M1AnimCtr::Describe(Class<M1AnimCtr, Component>& c) {
     c.Field("m_LightPara", &M1AnimCtr::m_LightPara)
         .Field("m_Image", &M1AnimCtr::m_Image)
         .Field("m_Material", &M1AnimCtr::m_Material)
+        .Field("FadeTime", &M1AnimCtr::FadeTime)
+        .Field("CurrentTime", &M1AnimCtr::CurrentTime)
         .Method("ShowDark", &M1AnimCtr::ShowDark);
 }
 

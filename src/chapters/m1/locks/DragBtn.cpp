@@ -2,6 +2,12 @@
 
 namespace Quenby {
 
+void DragBtn::Describe(Class<DragBtn, Component>& c) {
+    c.Field("OnBeginDragEvent", &DragBtn::OnBeginDragEvent)
+        .Field("OnDragEvent", &DragBtn::OnDragEvent)
+        .Field("onEndDrageEvent", &DragBtn::onEndDrageEvent);
+}
+
 void DragBtn::OnEnable() {
     m_RectTransform = GetObject();
     m_Parent = GetObject().Parent();
@@ -18,7 +24,8 @@ void DragBtn::OnDrag(const PointerEvent& event) {
 void PushPullRod::Describe(Class<PushPullRod, DragBtn>& c) {
     c.Field("m_IsHorizontal", &PushPullRod::m_IsHorizontal)
         .Field("m_PullDistance", &PushPullRod::m_PullDistance)
-        .Field("m_SlopePara", &PushPullRod::m_SlopePara);
+        .Field("m_SlopePara", &PushPullRod::m_SlopePara)
+        .Field("OnPushPullEvent", &PushPullRod::OnPushPullEvent);
 }
 
 void PushPullRod::OnDrag(const PointerEvent& event) {

@@ -11,7 +11,7 @@ class DragBtn : public Component,
                 public EndDragHandler,
                 public PuzzleControl {
 public:
-    static void Describe(Class<DragBtn, Component>& c) {}
+    static void Describe(Class<DragBtn, Component>& c);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
