@@ -58,6 +58,22 @@ def step_flight(d, start, end, n, lift, tone, skip=()):
         m.box(0, 0, 0, .5, lift, .28, tone, "stone moss")
 
 
+def fern(d, x, z, size):
+    """A clump of fronds arching out from one root."""
+    p = d.card(x, 0, z)
+    for angle in spread(-70, 70, 7):
+        a = math.radians(angle + d.rng.uniform(-8, 8))
+        length = size * d.rng.uniform(.7, 1)
+        spine = [(math.sin(a) * length * t * (.7 + .5 * t), length * (t * 1.5 - t * t * .95) * math.cos(a) ** .5) for t in spread(0, 1, 12)]
+        tone = mix("#4f6e3c", "#83a060", d.rng.random() * .6)
+        p.line(spine, darker(tone, .3), .012 * size / .5)
+        for i, (u, v) in enumerate(spine[1:-1], 1):
+            leaf = .17 * size * (1 - i / 13)
+            for side in (-1, 1):
+                p.shape([(u, v), (u + side * leaf * .75, v + leaf * .55), (u + side * leaf * .95, v + leaf * .2), (u + side * leaf * .2, v - leaf * .05)],
+                        lighter(tone, .1) if side < 0 else tone, ink=0)
+
+
 def old_stair(d, tone):
     """The stair that zigzags up the cliff: three flights, with a sagging rope along them."""
     flights = (((2.25, 0), (3.75, 1.95), 8, ()), ((3.6, 2.15), (2.35, 4.0), 7, (3,)), ((2.45, 4.2), (3.5, 5.9), 6, (1, 2)))
@@ -72,15 +88,18 @@ def old_stair(d, tone):
 
 d = Room("Cliff", chapter=4, x=.1, eye=1.5, vanish=(320, 420), sight=14, exposure=.62, light="#cfdbe2", ambient="#4a5866")
 d.light(-7, 9, 1.5, "#cfdbe2", 1.1, 13)
-# The sky over the valley, torn open round the moon.
-sky(d, [SILT, "#2e3942", "#5d6e76", "#a9b4ae"], clouds=0)
-moon(d, 96, 196, 19)
-for y, rx, tone, opacity in ((120, 240, "#1b2126", .9), (250, 200, "#2a333a", .85), (330, 160, "#46535a", .6)):
-    puffs = [lump(d.rng, d.rng.uniform(-60, 320), y + d.rng.gauss(0, 14), d.rng.uniform(.5, 1) * rx, d.rng.uniform(14, 30), .25, 12)
-             for _ in range(5)]
-    d.marks([pts for pts in puffs], lighter(tone, .3), opacity * .35)
-    d.marks([[(u, v + 5) for u, v in pts] for pts in puffs], tone, opacity)
-d.glow(96, 196, 120, "#e6ece0", .22)
+# The sky over the valley, torn open round the moon: the clouds silvered on the side that faces it.
+MOON = (96, 196)
+sky(d, ["#131a22", "#22303b", "#4a5e6a", "#97a8a8"], clouds=0)
+d.glow(*MOON, 240, "#b8c8cc", .22)
+moon(d, *MOON, 20)
+for cx, cy, rx, ry in ((60, 40, 220, 40), (250, 95, 150, 34), (-30, 120, 110, 26), (215, 185, 80, 24), (-40, 250, 100, 22),
+                       (170, 262, 120, 20), (40, 318, 120, 15), (230, 340, 100, 13), (120, 372, 140, 10)):
+    puff = lump(d.rng, cx, cy, rx, ry, .3, 14)
+    far = math.dist((cx, cy), MOON)
+    dx, dy = ((MOON[0] - cx) / far * 5, (MOON[1] - cy) / far * 5) if far else (0, 0)
+    d.blob([(u + dx, v + dy) for u, v in puff], lit("#dfe8e6"), opacity=max(.15, .85 - far / 260))
+    d.blob(puff, grad("#2c3944", "#1d2730"), opacity=.95)
 hills(d, 70, ranges=2, jagged=.4)
 # Quenby far below, roofs in the silt and the mist, one window still lit.
 d.rect(0, 432, 640, 200, grad("#7b8886", "#4a5352", "#2f3636"), ink=0)
@@ -112,8 +131,8 @@ with face.clip(outline):
                   "#14181a", .025, .55)
     # The moon finds the edge.
     face.line([(x + .06, y) for x, y in edge], "#c8d2d0", .06, .55)
-    face.glow(-1.6, 3.6, 3.2, "#c8d6dc", .2)
-    face.glow(4.2, 4, 3.6, "#070a0c", .45)
+    face.glow(-1.6, 3.6, 3.2, "#c8d6dc", .26)
+    face.glow(4.2, 4, 3.6, "#060a10", .5)
     face.glow(1.5, 8, 4, "#070a0c", .5)
     # Rust and lime where water seeps out between the bands.
     for _ in range(7):
@@ -173,12 +192,22 @@ with d.layer("stair", hidden=True, warm=.35):
 
 # The ground at its foot: a worn path of flat stones, the brink on the left, pebbles and a puddle.
 land = [(-2.3, .5), (-2.42, 3.5), (-2.35, 5.4), (-2.2, 6.4), (-2.0, 7.1), (7, 7.1), (7, .5)]
-d.floor.shape(land, "#4a4a40", "dirt grass", ink=1.2)
+d.floor.shape(land, "#464a3e", "dirt grass", ink=1.2)
 d.floor.line([(x + .03, z) for x, z in land[:5]], "#a3aca6", .04, .6)
 d._reserve_floor_light()
 for x, z in ((-2.3, 3.0), (-2.25, 4.1), (-2.2, 5.8), (-2.1, 6.6)):
     d.floor.blob(lump(d.rng, x + .15, z, .18, .1, .4, 7), "#6c6e64", "stone", ink=.8)
     tuft(d, x + .3, z + .15, h=.35, colour="#5f7a44")
+# What is left of a railing along the brink: leaning posts and a slack rope.
+posts = [(-2.08, 3.7, 0, 6), (-2.02, 5.0, .2, -10), (-1.98, 6.3, 0, 4)]
+tops = []
+for x, z, lean, tilt in posts:
+    top = (x + lean * .3 - .05, .85, z + lean * .2)
+    d.model(x, z).rod([(0, 0, 0), (top[0] - x, top[1], top[2] - z)], .045, "#4a3f33")
+    tops.append(top)
+for a, b in zip(tops, tops[1:]):
+    cable(d, a, b, .3, "#9a8a62", .014)
+cable(d, tops[-1], (-1.95, .05, 6.8), .1, "#9a8a62", .014)
 trail(d, [(.35, 1.2), (.05, 2.6), (-.35, 4.2), (-.7, 5.6), (-.85, 6.9)], w=1.25, colour="#3e3d35", mat="dirt")
 path = smooth([(.35, 1.2), (.05, 2.6), (-.35, 4.2), (-.7, 5.6), (-.85, 6.9)], closed=False)
 for i in range(1, len(path), 2):
@@ -194,6 +223,11 @@ d.floor.blob(hollow, "#1c2123", ink=.8)
 d.floor.blob(hollow, grad(lit("#5d6a70"), lit("#1d252c"), angle=100), "water", opacity=.8)
 d.floor.glow(1.25, 3.25, .1, "#eef2e6", .75, ry=.04)
 pebbles = [lump(d.rng, d.rng.uniform(-2.2, 3), d.rng.uniform(1.8, 6.5), r, r * .7, .4, 6) for r in [.05] * 60]
+for _ in range(16):
+    x, z = d.rng.uniform(-2.1, 3.5), d.rng.uniform(1.9, 6.6)
+    if abs(x - (.3 - z * .17)) > .75:
+        d.floor.blob(lump(d.rng, x, z, d.rng.uniform(.2, .5), d.rng.uniform(.12, .25), .45, 9), mix("#3f5a32", "#5d7a44", d.rng.random()),
+                     "grass", opacity=.55)
 d.floor.marks(pebbles, "#9a9a8c", .7)
 d.floor.marks([[(x, z - .04) for x, z in pts] for pts in pebbles[::2]], "#1a1b18", .5)
 # Moonlight through the break: a pale beam across the brink, and its sheen on the path.
@@ -217,6 +251,9 @@ near.front.line([(x + .02, y - .02) for x, y in [(-.55, .1), (-.5, .45), (-.35, 
 boulder(d, 2.05, 2.6, w=.55, h=.3, colour="#5a5e56")
 tuft(d, -1.0, 2.4, h=.45, colour="#56703e")
 tuft(d, 1.55, 2.0, h=.6, colour="#56703e")
+fern(d, .95, 1.85, .95)
+fern(d, -.7, 2.05, .6)
+fern(d, 2.3, 3.3, .5)
 tuft(d, 2.4, 4.6, h=.4, colour="#56703e")
 tuft(d, -2.2, 4.8, h=.5, colour="#56703e")
 with d.layer("thread"):

@@ -94,7 +94,7 @@ d.rect(0, 0, d.width, d.height, "#06080a", ink=0)
 ground(d, "#3e4542", "dirt", 10)
 
 
-def rib(z, w, h, colour, shift=0., teeth=3):
+def rib(z, w, h, colour, shift=0., teeth=3, flow=0):
     """A ring of rock across the cave at depth z, its hole w wide and h high, with stalactites and a wet rim."""
     p, rng = d.card(shift, 0, z), d.rng
     hole = [(-math.cos(a) * w / 2 * rng.uniform(.9, 1.12), math.sin(a) ** .65 * h * rng.uniform(.86, 1.06))
@@ -115,6 +115,15 @@ def rib(z, w, h, colour, shift=0., teeth=3):
         p.shape([(x - .09, y + .1), tip, (x + .09, y + .1)], darker(colour, .1), ink=.6)
         p.line([(x + .04, y + .05), (tip[0] + .01, tip[1] + .06)], lighter(colour, .5), .012, .6)
         p.circle(tip[0], tip[1] - .02, .018, lit("#f2f6ee"), opacity=.8)
+    # Flowstone: pale curtains of lime where water has run over the lip for years.
+    for x, y in rng.sample(roof, min(flow, len(roof))):
+        width, drop = rng.uniform(.1, .22) * min(1, z / 4), rng.uniform(.15, .35) * min(1, z / 4)
+        hem = [(x + u, y - drop * (.6 + .4 * math.sin(u * 40 + z))) for u in spread(width, -width, 9)]
+        p.shape(smooth([(x - width * 1.1, y + .02), (x, y + .06), (x + width * 1.1, y + .02), *hem]),
+                grad(lighter(colour, .1), lighter(colour, .3)), opacity=.7, ink=0)
+        p.line(hem, lighter(colour, .55), .012, .5)
+        for u, v in hem[1::2]:
+            p.line([(u, v + .02), (u, v + .2)], lighter(colour, .6), .01, .45)
     for x, y in ((hole[0][0] * .9, 0), (hole[-1][0] * .9, 0)):
         if rng.random() < .6:
             up = rng.uniform(.2, .5)
@@ -135,8 +144,8 @@ with d.layer("way", warm=.3):
                 lit("#ffffff"), ink=0)
     # A shaft of daylight falls from it across the floor.
     crack.shape([(-.1, 1.6), (.16, 1.9), (1.6, -1.2), (-1.2, -1.3)], grad(lit(DAY), lit(DAY)), opacity=.1, blur=6, ink=0)
-for z, w, h, colour, shift in ((8.2, 2.6, 2.5, "#4a524e", .3), (7.0, 3.2, 2.8, "#444c49", -.1), (5.9, 3.6, 3.0, "#3f4744", .2)):
-    rib(z, w, h, colour, shift)
+for z, w, h, colour, shift in ((8.2, 2.6, 2.5, "#4c5654", .3), (7.0, 3.2, 2.8, "#46504e", -.1), (5.9, 3.6, 3.0, "#434a46", .2)):
+    rib(z, w, h, colour, shift, flow=2)
 d.floor.glow(.45, 6.5, 1.4, DAY, .28, ry=1.6)
 # Stalagmites and stones on the floor, beaded with wet.
 for x, z, hgt in ((-1.2, 6.6, .5), (1.55, 6.2, .7), (1.2, 7.4, .35), (-.7, 7.6, .3)):
@@ -175,8 +184,16 @@ with d.layer("hands"):
             p.line([(x + dx, y + .07), (x + dx * 1.5, y + .07 + reach)], "#d6c296", .045, .9)
         p.line([(x + side * .11, y - .02), (x + side * .21, y + .07)], "#d6c296", .05, .9)
 # The near ribs, over the pool's edge: the cave's throat, close enough to touch.
-rib(3.6, 3.9, 2.7, "#434b48", -.1, teeth=4)
-rib(2.4, 2.9, 2.05, "#353c3a", .05, teeth=5)
+rib(3.6, 3.9, 2.7, "#464b46", -.1, teeth=4, flow=2)
+rib(2.4, 2.9, 2.05, "#3a3d39", .05, teeth=6, flow=3)
+# The pool throws the daylight back up: a net of wavering light on the roof.
+for _ in range(60):
+    x0, y0 = d.rng.uniform(150, 480), d.rng.uniform(150, 300)
+    span, phase = d.rng.uniform(18, 50), d.rng.uniform(0, 6)
+    near = max(0, 1 - math.dist((x0 + span / 2, y0), (340, 250)) / 200)
+    d.line([(x0 + t, y0 + 3 * math.sin(t * .2 + phase)) for t in spread(0, span, 8)], lit("#cfe0da"), d.rng.uniform(.8, 1.6),
+           .05 + .16 * near)
+d.glow(340, 230, 200, DAY, .06, ry=90)
 # Near the eye: wet stones and drips.
 for x, z, w in ((1.15, 2.35, .7), (-1.0, 2.0, .8), (.45, 1.9, .3), (-.3, 2.6, .35)):
     stone = boulder(d, x, z, w=w, h=w * .45, colour="#4d5552", mat="rock")
