@@ -1,5 +1,7 @@
 """The top of the cliff at first light, its signal chest, the card for it, and the cave below."""
 
+import math
+
 from kit import *
 
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
@@ -82,26 +84,126 @@ with d.layer("prize", hidden=True, warm=.6):
     d.circle(320, 640, 70, "#8d8a7c", "stone", ink=1.6)
     d.emblem("lantern", 320, 640, 80, "#3a3028", carved=True)
 
-# The cave behind the wall.
-d = Room("Cave", chapter=4, eye=1.3, vanish=(330, 420), exposure=.55, light="#b9c6c4", ambient="#3c474b")
-cave(d, w=4.4, depth=9, h=3.2, colour="#4b504c", beyond="#cfd8d0")
-d.light(.6, 2.5, 8.5, "#dfe6da", 1.2, 6)
+# The cave behind the wall: ribs of wet rock one behind the other, the crack of daylight at the end, the still pool
+# that mirrors it, and the handprints on a slab at the left.
+DAY = "#e4ece0"
+d = Room("Cave", chapter=4, eye=1.3, vanish=(330, 420), sight=18, exposure=.8, light="#cfdcd6", ambient="#3a4a52")
+d.light(.5, 1.3, 8.3, DAY, 2.6, 4.2)
+d.light(.3, 2.8, 6, DAY, .5, 4)
+d.rect(0, 0, d.width, d.height, "#06080a", ink=0)
+ground(d, "#3e4542", "dirt", 10)
+
+
+def rib(z, w, h, colour, shift=0., teeth=3, flow=0):
+    """A ring of rock across the cave at depth z, its hole w wide and h high, with stalactites and a wet rim."""
+    p, rng = d.card(shift, 0, z), d.rng
+    hole = [(-math.cos(a) * w / 2 * rng.uniform(.9, 1.12), math.sin(a) ** .65 * h * rng.uniform(.86, 1.06))
+            for a in spread(0, math.pi, 23)]
+    hole = smooth([(hole[0][0], -.5), *hole, (hole[-1][0], -.5)])
+    reach = z * 1.3
+    p.shape([[(-reach, -.3), (reach, -.3), (reach, reach + 3), (-reach, reach + 3)], hole],
+            grad(darker(colour, .35), colour, darker(colour, .2), angle=0), "rock", ink=.8)
+    # The rim that faces the daylight catches it; the outer rock falls away into the dark.
+    p.line(hole[2:-2], lighter(colour, .55), .035 * (1 + z * .05), .7)
+    for x, y in rng.sample(hole[3:-3], 6):
+        p.circle(x, y - .03, .012 * (1 + z * .1), lit("#eef2e6"), opacity=.7)
+    p.line([(x * 1.02, y + .02) for x, y in hole[4:-4]], "#05070a", .12, .35)
+    roof = [(x, y) for x, y in hole if y > h * .7]
+    for x, y in rng.sample(roof, min(teeth, len(roof))):
+        long = rng.uniform(.25, .6) * min(1, z / 5)
+        tip = (x + rng.uniform(-.04, .04), y - long)
+        p.shape([(x - .09, y + .1), tip, (x + .09, y + .1)], darker(colour, .1), ink=.6)
+        p.line([(x + .04, y + .05), (tip[0] + .01, tip[1] + .06)], lighter(colour, .5), .012, .6)
+        p.circle(tip[0], tip[1] - .02, .018, lit("#f2f6ee"), opacity=.8)
+    # Flowstone: pale curtains of lime where water has run over the lip for years.
+    for x, y in rng.sample(roof, min(flow, len(roof))):
+        width, drop = rng.uniform(.1, .22) * min(1, z / 4), rng.uniform(.15, .35) * min(1, z / 4)
+        hem = [(x + u, y - drop * (.6 + .4 * math.sin(u * 40 + z))) for u in spread(width, -width, 9)]
+        p.shape(smooth([(x - width * 1.1, y + .02), (x, y + .06), (x + width * 1.1, y + .02), *hem]),
+                grad(lighter(colour, .1), lighter(colour, .3)), opacity=.7, ink=0)
+        p.line(hem, lighter(colour, .55), .012, .5)
+        for u, v in hem[1::2]:
+            p.line([(u, v + .02), (u, v + .2)], lighter(colour, .6), .01, .45)
+    for x, y in ((hole[0][0] * .9, 0), (hole[-1][0] * .9, 0)):
+        if rng.random() < .6:
+            up = rng.uniform(.2, .5)
+            p.shape([(x - .14, 0), (x + rng.uniform(-.03, .03), up), (x + .14, 0)], darker(colour, .05), ink=.6)
+    return p
+
+
+# The far end: a wall of rock split by the crack.
+back = d.card(0, 0, 9.2)
+back.rect(-6, -.2, 12, 6, "#3c4542", "rock", ink=0)
+back.glow(.5, 1.1, 2.4, DAY, .35)
+with d.layer("way", warm=.3):
+    crack = d.card(.5, 0, 8.6)
+    crack.glow(0, 1, 1.4, DAY, .45)
+    crack.shape([(-.12, 0), (.18, 0), (.1, .5), (.22, .9), (.08, 1.4), (.12, 1.9), (-.02, 2.1), (-.04, 1.5), (-.16, 1.0), (-.06, .6)],
+                lit("#f2f5ea"), ink=1.2)
+    crack.shape([(-.04, .05), (.08, .05), (.03, .5), (.1, .9), (.02, 1.4), (.04, 1.8), (-.01, 1.5), (-.08, 1.0), (-.02, .6)],
+                lit("#ffffff"), ink=0)
+    # A shaft of daylight falls from it across the floor.
+    crack.shape([(-.1, 1.6), (.16, 1.9), (1.6, -1.2), (-1.2, -1.3)], grad(lit(DAY), lit(DAY)), opacity=.1, blur=6, ink=0)
+for z, w, h, colour, shift in ((8.2, 2.6, 2.5, "#4c5654", .3), (7.0, 3.2, 2.8, "#46504e", -.1), (5.9, 3.6, 3.0, "#434a46", .2)):
+    rib(z, w, h, colour, shift, flow=2)
+d.floor.glow(.45, 6.5, 1.4, DAY, .28, ry=1.6)
+# Stalagmites and stones on the floor, beaded with wet.
+for x, z, hgt in ((-1.2, 6.6, .5), (1.55, 6.2, .7), (1.2, 7.4, .35), (-.7, 7.6, .3)):
+    p = d.card(x, 0, z)
+    p.shape(smooth([(-.14, 0), (-.08, hgt * .5), (-.02, hgt), (.04, hgt * .95), (.09, hgt * .45), (.16, 0)]), "#55605a", "rock", ink=.8)
+    p.line([(-.05, hgt * .6), (-.01, hgt * .95)], "#c8d4cc", .015, .6)
+
+# The slab where the hands are, lit from the crack across the pool.
+slab = d.card(-1.75, 0, 4.1)
+slab.shape(smooth([(-.9, -.1), (-.95, .9), (-.75, 1.5), (-.2, 1.75), (.4, 1.6), (.75, 1.1), (.8, .3), (.65, -.1)]),
+           grad("#757a70", "#5e635c", "#42474a", angle=20), "rock", ink=1.2)
+slab.line([(-.7, 1.45), (-.2, 1.7), (.4, 1.55), (.72, 1.1)], "#b9c4bc", .025, .6)
+slab.glow(.2, .7, .9, DAY, .12)
 with d.layer("pool", warm=.35):
-    d.floor.shape(smooth([(-1.6, 3.2), (.2, 2.8), (1.5, 3.4), (1.2, 5), (-.4, 5.6), (-1.7, 4.6)]), "#26363a", "water", ink=1.2)
-    d.floor.glow(.3, 4.6, .8, "#cfd8d0", .35)
+    shore = smooth([(-1.6, 3.2), (.2, 2.8), (1.5, 3.4), (1.2, 5), (-.4, 5.6), (-1.7, 4.6)])
+    d.floor.shape([[(x * 1.06, (z - 4.2) * 1.08 + 4.2) for x, z in shore]], "#3a403c", "stone", ink=1)
+    d.floor.shape(shore, grad(lit("#1a2a30"), lit("#0b1418"), angle=90), ink=1.2)
+    with d.floor.clip(shore):
+        # What the pool mirrors: the crack's light, the ribs' dark teeth, and the shaft.
+        mirror = d.card(.5, 0, 8.6)
+        mirror.shape([(-.12, 0), (.18, 0), (.1, -.5), (.22, -.9), (.08, -1.4), (.12, -1.9), (-.02, -2.1), (-.04, -1.5), (-.16, -1.0), (-.06, -.6)],
+                     lit("#cfdad2"), opacity=.55, ink=0)
+        mirror.glow(0, -1, 1.3, DAY, .3)
+        d.floor.glow(.5, 5.0, 1.2, DAY, .18, ry=.5)
+        d.floor._texture([shore], "#1a2a30", "water", 1)
+        for r in (.25, .45, .7):
+            d.floor.line(oval(-.2, 4.0, r, r * .6, 28), lit("#9fb4b4"), .01, .35 - r * .3)
+    d.floor.line(shore[len(shore) // 2:], lit("#dfe6da"), .02, .45)
 with d.layer("hands"):
     p = d.card(-1.75, .4, 4)
     # A child's hands, pressed in pale clay: a round palm, four fingers spread, and a thumb out to the side.
     for x, y, side in ((-.05, .3, 1), (.42, .46, -1)):
         palm = [(x - .1, y - .11), (x + .1, y - .11), (x + .12, y + .05), (x, y + .1), (x - .12, y + .05)]
-        p.shape(smooth(palm), "#c9b48a", opacity=.8)
+        p.shape(smooth(palm), "#d6c296", opacity=.9)
         for dx, reach in ((-.08, .12), (-.027, .16), (.027, .17), (.08, .13)):
-            p.line([(x + dx, y + .07), (x + dx * 1.5, y + .07 + reach)], "#c9b48a", .045, .8)
-        p.line([(x + side * .11, y - .02), (x + side * .21, y + .07)], "#c9b48a", .05, .8)
+            p.line([(x + dx, y + .07), (x + dx * 1.5, y + .07 + reach)], "#d6c296", .045, .9)
+        p.line([(x + side * .11, y - .02), (x + side * .21, y + .07)], "#d6c296", .05, .9)
+# The near ribs, over the pool's edge: the cave's throat, close enough to touch.
+rib(3.6, 3.9, 2.7, "#464b46", -.1, teeth=4, flow=2)
+rib(2.4, 2.9, 2.05, "#3a3d39", .05, teeth=6, flow=3)
+# The pool throws the daylight back up: a net of wavering light on the roof.
+for _ in range(60):
+    x0, y0 = d.rng.uniform(150, 480), d.rng.uniform(150, 300)
+    span, phase = d.rng.uniform(18, 50), d.rng.uniform(0, 6)
+    near = max(0, 1 - math.dist((x0 + span / 2, y0), (340, 250)) / 200)
+    d.line([(x0 + t, y0 + 3 * math.sin(t * .2 + phase)) for t in spread(0, span, 8)], lit("#cfe0da"), d.rng.uniform(.8, 1.6),
+           .05 + .16 * near)
+d.glow(340, 230, 200, DAY, .06, ry=90)
+# Near the eye: wet stones and drips.
+for x, z, w in ((1.15, 2.35, .7), (-1.0, 2.0, .8), (.45, 1.9, .3), (-.3, 2.6, .35)):
+    stone = boulder(d, x, z, w=w, h=w * .45, colour="#4d5552", mat="rock")
+    stone.front.line([(-w * .35, w * .36), (0, w * .44), (w * .2, w * .4)], "#dfe6da", .01, .6)
+d.floor.glow(.2, 2.3, 1.4, DAY, .08)
+for x, y in ((150, 720), (420, 760), (520, 690), (260, 800)):
+    d.circle(x, y, 2.2, lit("#eef2e6"), opacity=.7)
 drips(d, 180, 780, 60)
-motes(d, 200, 200, 300, 300, n=12, colour="#dfe6da")
-with d.layer("way", warm=.3):
-    crack = d.card(.5, 0, 8.6)
-    crack.shape([(-.12, 0), (.18, 0), (.1, .5), (.22, .9), (.08, 1.4), (.12, 1.9), (-.02, 2.1), (-.04, 1.5), (-.16, 1.0), (-.06, .6)],
-                lit("#eef2e6"), ink=1.2)
-    crack.glow(0, 1, 1.2, "#dfe6da", .35)
+motes(d, 280, 330, 180, 220, n=14, colour=DAY)
+# The roof overhead, just caught by the day, and drops falling through the light.
+d.card(.3, 2.9, 3.0).glow(0, 0, 1.8, DAY, .07, ry=.6)
+for x, y in ((300, 380), (395, 300), (270, 470), (420, 430)):
+    d.line([(x, y), (x, y + 9)], lit("#f2f6ee"), 1.4, .6)
