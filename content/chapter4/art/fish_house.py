@@ -172,10 +172,46 @@ for x, y in ((20, 600), (58, 668), (92, 748)):
 d.glow(540, 80, 260, "#07070f", .3)
 
 # The toy tram up close, a wheel missing, and each car for swapping.
-d = Closeup("M4ToyTram", chapter=4, colour="#7a6248", mat="planks")
+d = Closeup("M4ToyTram", chapter=4, colour="#5a4a3a", mat="planks")
+# The toymaker's bench: his tools on the wall behind, the track board, and shavings round it.
+d.rect(0, 0, 640, 430, satin("#6a5a48"), "boards wear")
+d.glow(560, 40, 460, "#f1d6a4", .4)
+d.rect(0, 400, 640, 40, satin("#4a3c2e"), "wood", shadow=8)
+d.wire([(30, 70), (610, 70)], IRON, 6)
+for x, kind in ((80, "saw"), (150, "chisel"), (190, "chisel"), (230, "chisel"), (590, "drill")):
+    d.circle(x, 70, 6, metal(STEEL))
+    if kind == "saw":
+        d.shape("M60 80H100L120 300Q80 320 50 300Z", metal(STEEL), shadow=6, ink=1.4)
+        d.line([[(54 + k * 8, 300 - k * .6), (58 + k * 8, 312)] for k in range(8)], "#5a6068", 1.4)
+        d.rect(56, 74, 48, 40, satin(WALNUT), r=10, ink=1.2)
+    elif kind == "chisel":
+        d.rect(x - 8, 76, 16, 70, satin(OAK), r=5, ink=1.2, shadow=4).rect(x - 5, 146, 10, 80, metal(STEEL), ink=1)
+    else:
+        d.wire("M590 76V240", STEEL, 8).wire("M590 120H630", OAK, 10).circle(590, 96, 16, satin(WALNUT), ink=1.2)
+sketch = note(d, 400, 215, 270, 200, turn=3, rows=0, pin=RED)
+toy_car(sketch.at(-60, -10, .72), CARS[0])
+toy_car(sketch.at(55, -10, .72), CARS[4])
+sketch.line([[(-100, 40), (100, 40)]], "#5a5040", 2, .6)
+sketch.scribble(-90, 56, 180, 30, 1, "#5a4634")
+d.scribble(160, 340, 320, 40, 1, "#e0d4b4")
+d.glow(320, 520, 380, "#07070f", .25, ry=140)
 d.rect(0, 560, 640, 20, "#5a4634")
+d.rect(0, 580, 640, 80, satin("#4a3c2e"), "wood")
 for y in (612, 640):
     d.rect(0, y, 640, 8, metal(STEEL))
+for x in range(10, 640, 40):
+    d.rect(x, 650, 20, 8, "#3a2c22")
+for _ in range(22):
+    x, y = d.rng.uniform(20, 620), d.rng.uniform(690, 850)
+    d.at(x, y, 1, d.rng.uniform(-60, 60)).shape("M0 0Q12-14 28-4Q16 0 22 12Q8 6 0 0Z", satin("#d8b884"), ink=.6)
+for k, (shape, colour) in enumerate(PAINTS):
+    x = 120 + k * 130
+    pot = d.at(x, 728)
+    pot.ellipse(0, 34, 44, 12, "#07070f", opacity=.35)
+    pot.rect(-36, -30, 72, 64, tube("#8a8e90"), r=6, ink=1.4).ellipse(0, -30, 36, 10, colour, ink=1.2)
+    pot.rect(-26, -14, 52, 34, PAPER, r=3).emblem(shape, 0, 3, 22, colour)
+d.at(600, 720, 1, -30).rect(-6, -80, 12, 110, satin(OAK), r=5, ink=1.2).rect(-9, -100, 18, 26, "#c8503c", r=6, ink=1)
+d.glow(0, 860, 300, "#07070f", .45)
 d.place("tramRow", 320, 520, 640, 160)
 for k in range(7):
     d.place(f"car{k}", 320 + (k - 3) * 88, 520, 88, 130)
@@ -183,11 +219,19 @@ for v, p in d.variants("carPic", range(7), 320, 520, 88, 130):
     toy_car(p.at(0, 10, .56), CARS[v])
 with d.part("gap", 320, 560, 640, 120) as p:
     p.circle(-250, 10, 20, "#2a201a")
-d.scribble(160, 200, 320, 40, 1, "#5a4634")
 
 # The peg board: balls hop to a free hole beside them; rings show where each belongs.
-d = Closeup("M4PegBoard", chapter=4, colour="#5a4634", mat="wood")
-d.circle(320, 400, 290, satin("#a58a62"), "wood wear", shadow=16, ink=2)
+d = Closeup("M4PegBoard", chapter=4, colour="#5a4634", mat="planks")
+d.glow(600, 20, 520, "#f1d6a4", .35)
+d.glow(0, 860, 420, "#07070f", .45)
+for _ in range(16):
+    x, y = d.rng.choice((d.rng.uniform(10, 120), d.rng.uniform(520, 630))), d.rng.uniform(60, 820)
+    d.at(x, y, 1, d.rng.uniform(-60, 60)).shape("M0 0Q12-14 28-4Q16 0 22 12Q8 6 0 0Z", satin("#d8b884"), ink=.6)
+d.at(560, 120, 1, 35).rect(-8, -60, 16, 70, satin(OAK), r=5, ink=1.2, shadow=5).shape("M-6 10H6L2 70H-2Z", metal(STEEL), ink=1)
+d.at(70, 760, 1, -20).rect(-6, -70, 12, 140, satin("#c8503c"), r=3, ink=1.2, shadow=4).shape("M-6 70H6L0 90Z", "#e8d8b0", ink=1)
+d.circle(320, 400, 304, satin("#6a4a34"), "wood wear", shadow=18, ink=2)
+d.circle(320, 400, 290, satin("#a58a62"), "wood wear", ink=2)
+d.glow(220, 250, 260, "#fff0cf", .18)
 for k in range(6):
     d.line([RING[k], RING[(k + 1) % 6]], "#6a4a34", 10, .8)
     d.line([RING[k], HOLES[6]], "#6a4a34", 10, .8)
@@ -204,12 +248,32 @@ for b in range(3):
         p.emblem(("circle", "square", "triangle")[b], 0, 0, 22, "#f4efe2")
 
 # The puzzle cabinet: four shelves of three, and the toys jumbled on them.
-d = Closeup("M4ToyCabinet", chapter=4, colour="#4a3a2c", mat="wood")
+d = Closeup("M4ToyCabinet", chapter=4, colour="#5a5446", mat="plaster")
+d.glow(0, 0, 520, "#f1d6a4", .35)
+# The glass doors stand open on either side, catching the window.
+for side in (-1, 1):
+    x = 320 + side * 290
+    door_leaf = [(x, 40), (x + side * 60, 10), (x + side * 60, 850), (x, 820)]
+    d.shape(door_leaf, satin("#5a3e2a"), "wood wear", ink=1.6, shadow=8)
+    pane = [(x + side * 10, 70), (x + side * 50, 48), (x + side * 50, 800), (x + side * 10, 790)]
+    d.shape(pane, grad("#6f8c8a", "#2c3a3c"), "glass", ink=1)
+    d.line([[(x + side * 14, 120), (x + side * 46, 90)], [(x + side * 14, 160), (x + side * 46, 130)]], lit("#e8f0e4"), 3, .35)
 d.rect(60, 40, 520, 780, satin("#6a4a34"), "wood wear", shadow=16, ink=2)
+d.rect(44, 18, 552, 34, satin("#7a5a40"), "wood", r=4, ink=1.6, shadow=6)
+d.circle(320, 34, 24, satin("#c9a46a"), ink=1.4).emblem("fish", 320, 34, 26, "#4a3a2c", carved=True)
 for k in range(4):
     y = 150 + k * 170
-    d.rect(84, y - 90, 472, 160, "#2e241c")
+    d.rect(84, y - 90, 472, 160, grad("#3e3226", "#2a2018"))
+    with d.clip(rectangle(84, y - 90, 472, 160)):
+        for u in range(84, 560, 36):
+            d.emblem("wave", u + 18, y - 50 + (u // 36 % 2) * 50, 22, "#4a3c2e")
+        d.glow(150, y - 80, 260, "#f1d6a4", .18, ry=90)
+        d.rect(84, y - 90, 472, 26, "#07070f", opacity=.35)
     d.rect(84, y + 70, 472, 14, satin("#8a6a4c"), shadow=4)
+    d.rect(84, y + 84, 472, 10, "#07070f", opacity=.3)
+for x in (120, 520):
+    d.rect(x - 20, 820, 40, 40, satin("#4a3424"), "wood", ink=1.4)
+d.glow(640, 860, 380, "#07070f", .4)
 for i in range(12):
     d.place(f"slot{i}", 320 + (i % 3 - 1) * 160, 150 + i // 3 * 170, 140, 150)
 for v, p in d.variants("part", range(12), 320, 405, 140, 150):
