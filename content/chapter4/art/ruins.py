@@ -48,8 +48,8 @@ hills(d, 300, 3, .35)
 ghost = "#55605f"
 d.shape("M262 128Q300 122 328 100Q356 122 394 128L388 134H268Z", ghost, opacity=.85)
 d.rect(280, 132, 96, 30, ghost, opacity=.7)
-for x, h in ((238, 44), (254, 60), (410, 52), (428, 38), (200, 30)):
-    d.shape(f"M{x - 13} 170L{x} {170 - h}L{x + 13} 170Z", ghost, opacity=.7)
+for x, h in ((238, 40), (256, 52), (410, 48), (430, 34), (206, 28)):
+    d.blob(lump(d.rng, x, 170 - h / 2, 16, h / 2, .25), ghost, opacity=.55)
 mist(d, 30, 14, .45)
 d.glow(600, 230, 260, GOLD, .45, ry=110)
 d.glow(640, 235, 120, lit("#fff0cf"), .4, ry=50)
