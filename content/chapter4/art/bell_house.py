@@ -2,9 +2,17 @@
 
 from _village import *
 
-d = Room("M4BellHouse", chapter=4, eye=1.5, vanish=(320, 400), exposure=.8, ambient="#6a7470", light="#dfe4d6")
+d = Room("M4BellHouse", chapter=4, eye=1.5, vanish=(320, 400), exposure=.66, ambient="#6a7470", light="#f1d6a4")
 drowned_room(d)
-window(d.left, 3.4, 1.2, w=1, h=1, panes=(2, 2), view="#aab2a8", sun=.9)
+window(d.left, 3.4, 1.2, w=1, h=1, panes=(2, 2), view="#d2ccb4", sun=1.2)
+# The teacher's room: the stopped clock, a picture of the lake, books swollen on their shelf, the children's pegs.
+clock(d.back, -.25, 1.95, r=.17, time=(4, 10))
+picture(d.back, -1.15, 1.85, w=.62, h=.46, kind="landscape", colour=WALNUT)
+shelf(d.back, 1.78, 0, w=.55, h=1.6, depth=.28, rows=4, holds="books")
+for u, colour in ((3.0, "#c8503c"), (3.3, "#e2c04a"), (3.6, "#4f7ab0"), (3.9, "#6f9a5a")):
+    peg = d.right.at(u, 1.35, .0016)
+    peg.circle(0, 0, 10, metal(BRASS))
+    peg.shape("M-40 10Q0 -6 40 10L50 120Q0 140-50 120Z", satin(colour), "cloth", ink=1.2, shadow=4)
 with d.layer("piano", warm=.6):
     piano(d.back, .7, 0, colour="#6a4a34")
 with d.layer("slate", warm=.7):
@@ -18,7 +26,20 @@ with d.layer("slate", warm=.7):
         p.emblem(shape, -150 + k * 60, 0, 40, colour)
 desk(d, 1.2, 2.6, w=.75, school=True, turn=-10)
 chair(d, 1.2, 2.0, turn=170)
-litter(d, .2, 2.3, n=10, r=.8, colour=PAPER)
+litter(d, .2, 2.3, n=6, r=.8, colour=PAPER)
+# Near the eye: a pupil's desk with an abacus and slate pencils, and a stack of readers on the boards.
+near = desk(d, -.55, 2.15, w=.75, school=True, turn=6)
+abacus = d.card(-.5, .78, 1.8).at(0, 0, .0017)
+abacus.rect(-110, -70, 220, 80, None, ink=0)
+abacus.wire("M-110-70V10M110-70V10", WALNUT, 10).wire("M-116-74H116M-116 12H116", WALNUT, 8)
+for row, colour in enumerate(("#c8503c", "#e2c04a", "#4f7ab0")):
+    y = -52 + row * 24
+    abacus.line([[(-104, y), (104, y)]], STEEL, 2)
+    for k in range(8):
+        abacus.circle(-80 + k * 18 + (k > 4) * 40, y, 9, ball(colour), ink=.6)
+books(d, .95, 1.95, n=4)
+d.glow(640, 860, 300, "#07070f", .4)
+d.glow(0, 0, 300, "#07070f", .3)
 ledge(d.right, 3.2, 1.7, w=1)
 items.bell(d.card(1.95, 1.78, 3.2).at(0, 0, .0022))
 
