@@ -65,6 +65,14 @@ TEST_F(M4VillageTest, TheGateShowsEachLaidQuarterOnItsBoardAndKeepsThemAfterARes
     EXPECT_FALSE(again.Find("tramRelit")->ActiveSelf());
 }
 
+TEST_F(M4VillageTest, AfterTheReasoningARestartedGateStaysDryWithTheTramDarkUntilTheKnotIsTied) {
+    BeginIn("M4_1_VillageEnt", {"M4_1_VillageEnt", "M4_1_First", "M4_1_MapDone", "M4_16_Altar", "Get_R4001"});
+    Object& gate = Room("M4_1_VillageEnt");
+    EXPECT_FALSE(gate.Find("rain")->ActiveSelf());
+    EXPECT_FALSE(gate.Find("tramRelit")->ActiveSelf());
+    EXPECT_TRUE(gate.Find("tramDark")->ActiveSelf());
+}
+
 TEST_F(M4VillageTest, TheTrapSpringsOnceAndATapOnItAfterwardsTakesNothing) {
     BeginIn("M4_20_FirewoodRoom", {"M4_20_FirewoodRoom", "M4_20_First"}, {"M4_Ball"});
     m_Pilot.Use("M4_Ball", "trapSpot");
