@@ -2,6 +2,8 @@
 
 #include "ChapterTest.h"
 #include "chapters/m4/village/M4marbleLock.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "game/hud/Window_Main.h"
 
 namespace Quenby {
@@ -49,8 +51,12 @@ TEST_F(M4VillageTest, TheGateShowsEachLaidQuarterOnItsBoardAndKeepsThemAfterARes
 
     Give("M4_Map1");
     Taps({"board"});
+    Strings heard;
+    Audio::SetPlayObserver(Unowned([&](const AudioClip& clip) { heard.push_back(clip.Name()); }));
     m_Pilot.Use("M4_Map1", "Pieces");
+    Audio::SetPlayObserver({});
     EXPECT_TRUE(DataMgr::IsDo("M4_1_Map1"));
+    EXPECT_TRUE(heard.Contains("m4_map_lay")) << "the quarter is heard as it is laid";
     // The first quarter is the close-up's third piece, and the board outside shows it at once.
     EXPECT_TRUE(gate.Find("board/laid2")->ActiveSelf());
     EXPECT_FALSE(gate.Find("board/laid0")->ActiveSelf());
