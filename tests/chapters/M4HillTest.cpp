@@ -680,12 +680,19 @@ TEST_F(M4HillRoomsTest, TheTemplesFigureGlobesFlowerAndAltarLetTheCurtainFallOnT
 
     Taps({"knot"});
     EXPECT_EQ(Pilot::Room(), "M4_16_Temple") << "not before the reasoning";
+    Object& gate = *Pilot::Chapter()->GetObject().Find("M4_1_VillageEnt");
+    EXPECT_FALSE(gate.Find("rain")->ActiveSelf()) << "no rain before the reasoning";
     DataMgr::SaveDo("Get_R4001");
-    bool reachedTheGate = false;
-    m_AfterFrame = [&] { reachedTheGate |= Pilot::Room() == "M4_1_VillageEnt"; };
+    bool reachedTheGate = false, rainedThere = false;
+    m_AfterFrame = [&] {
+        if (Pilot::Room() != "M4_1_VillageEnt") return;
+        reachedTheGate = true;
+        rainedThere |= gate.Find("rain")->ActiveSelf() && gate.Find("tramRelit")->ActiveSelf();
+    };
     m_Pilot.Tap("knot");
     m_Pilot.SettleUntil(&Pilot::IsAtEndPage, "the end page");
     EXPECT_TRUE(reachedTheGate) << "the ending goes on at the village gate";
+    EXPECT_TRUE(rainedThere) << "in the rain, with the tram's lamp lit";
     Shot("end_page");
 }
 

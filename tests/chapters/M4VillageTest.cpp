@@ -7,6 +7,8 @@
 #include "chapters/m4/village/M4CatchEggGame.h"
 #include "chapters/m4/village/M4marbleLock.h"
 #include "drive/solve/Moves.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "game/hud/Window_Main.h"
 
 namespace Quenby {
@@ -54,8 +56,12 @@ TEST_F(M4VillageTest, TheGateShowsEachLaidQuarterOnItsBoardAndKeepsThemAfterARes
 
     Give("M4_Map1");
     Taps({"board"});
+    Strings heard;
+    Audio::SetPlayObserver(Unowned([&](const AudioClip& clip) { heard.push_back(clip.Name()); }));
     m_Pilot.Use("M4_Map1", "Pieces");
+    Audio::SetPlayObserver({});
     EXPECT_TRUE(DataMgr::IsDo("M4_1_Map1"));
+    EXPECT_TRUE(heard.Contains("m4_map_lay")) << "the quarter is heard as it is laid";
     // The first quarter is the close-up's third piece, and the board outside shows it at once.
     EXPECT_TRUE(gate.Find("board/laid2")->ActiveSelf());
     EXPECT_FALSE(gate.Find("board/laid0")->ActiveSelf());
@@ -68,6 +74,14 @@ TEST_F(M4VillageTest, TheGateShowsEachLaidQuarterOnItsBoardAndKeepsThemAfterARes
     // Nothing of the ending shows before it is reached.
     EXPECT_FALSE(again.Find("rain")->ActiveSelf());
     EXPECT_FALSE(again.Find("tramRelit")->ActiveSelf());
+}
+
+TEST_F(M4VillageTest, AfterTheReasoningARestartedGateStaysDryWithTheTramDarkUntilTheKnotIsTied) {
+    BeginIn("M4_1_VillageEnt", {"M4_1_VillageEnt", "M4_1_First", "M4_1_MapDone", "M4_16_Altar", "Get_R4001"});
+    Object& gate = Room("M4_1_VillageEnt");
+    EXPECT_FALSE(gate.Find("rain")->ActiveSelf());
+    EXPECT_FALSE(gate.Find("tramRelit")->ActiveSelf());
+    EXPECT_TRUE(gate.Find("tramDark")->ActiveSelf());
 }
 
 TEST_F(M4VillageTest, TheTrapSpringsOnceAndATapOnItAfterwardsTakesNothing) {

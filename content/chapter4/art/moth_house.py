@@ -107,10 +107,11 @@ panel(d, 320, 340, 520, 520, "#8a6a4c", "wood wear", border=26, corners=BRASS)
 for i in range(9):
     x, y = 320 + (i % 3 - 1) * CELL, 340 + (i // 3 - 1) * CELL
     recess(d, x, y, 110, 110, "#3a2a20", r=55)
-d.place("zero", 320 - 1.5 * CELL, 340 - 1.5 * CELL, 4)
+# The rack is drawn before the zero point: the marbles stand with the point, and the rack would cover them.
 recess(d, 250, 700, 420, 130, "#2e241c", r=16)
+d.place("zero", 320 - 1.5 * CELL, 340 - 1.5 * CELL, 4)
 for k, (shape, colour) in enumerate(MARBLES):
-    with d.part(f"marble{k}", 115 + k * 90 + 30, 700, CELL, CELL) as p:
+    with d.part(f"marble{k}", 100 + k * 100, 700, CELL, CELL) as p:
         p.circle(0, 0, 46, ball(colour), shadow=6, ink=1.4)
         p.emblem(shape, 0, 0, 30, "#f4efe2")
 with d.part("opened", 320, 340, 520, 520, hidden=True) as p:

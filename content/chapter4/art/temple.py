@@ -28,7 +28,7 @@ def moon_phase(p, x, y, r, phase, lit_colour="#efe6c4"):
         p.shape([*arc(x, y, r, 0, 180, 24)], lit(lit_colour))
     elif phase == 1:
         outer = arc(x, y, r, 0, 180, 24)
-        inner = [(x + (px - x) * .8, py) for px, py in arc(x, y, r, 180, 0, 24)]
+        inner = [(x + (px - x) * .5, py) for px, py in arc(x, y, r, 180, 0, 24)]
         p.shape([*outer, *inner], lit(lit_colour))
 
 

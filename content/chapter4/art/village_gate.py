@@ -25,9 +25,11 @@ def board_face(p, w, h, y):
     p.rect(-w / 2 + .05, y + .05, w - .1, h - .1, "#cfc6a8", "paper", opacity=.85)
     for i in range(2):
         for j in range(2):
-            p.rect(-w / 2 + .08 + i * (w - .16) / 2, y + .08 + j * (h - .16) / 2, (w - .16) / 2 - .02,
-                   (h - .16) / 2 - .02, "#9a9078", opacity=.7)
-            p.digits(str(1 + i + (1 - j) * 2), -w / 4 + i * w / 2, y + h / 4 + j * h / 2, .1, "#6a604c")
+            x0, y0 = -w / 2 + .08 + i * (w - .16) / 2, y + .08 + j * (h - .16) / 2
+            qw, qh = (w - .16) / 2 - .02, (h - .16) / 2 - .02
+            p.rect(x0, y0, qw, qh, "#9a9078", opacity=.7)
+            # A small number in the quarter's top left corner, as a surveyor marks the sheets of a plan.
+            p.digits(str(1 + i + (1 - j) * 2), x0 + .035, y0 + qh - .04, .04, "#6a604c", weight=1.6)
 
 
 d = dawn("M4VillageGate", hill=False, vanish=(330, 390), sight=20, exposure=.92)
@@ -113,7 +115,7 @@ for i in range(4):
     d.rect(x - 112, y - 142, 224, 284, "#b8ad8c", "paper", opacity=.7)
     d.line([[(x - 112, y - 142), (x + 112, y - 142), (x + 112, y + 142), (x - 112, y + 142), (x - 112, y - 142)]],
            "#7a705a", 2, .6)
-    d.digits(str(i + 1), x, y, 60, "#8a8068")
+    d.digits(str(i + 1), x - 112 + 22, y - 142 + 26, 24, "#7a705a", weight=2)
 # Each piece is a quarter of the plan, as it was cut up.
 for i in range(4):
     cx, cy = 202 + i % 2 * 236, 290 + i // 2 * 300

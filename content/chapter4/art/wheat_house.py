@@ -66,10 +66,15 @@ for k, y in enumerate(LOOM_LEFT):
 # The lattice cupboard: sixteen slats and six pulls.
 d = Closeup("M4Cupboard", chapter=4, colour="#4a3a2c", mat="planks")
 panel(d, 320, 380, 540, 600, "#7a6248", "wood wear", border=28, corners=IRON)
+# Each slat's dark side lies under it, and shows while the light side is turned away.
+for i in range(16):
+    x, y = 320 + (i % 4 - 1.5) * 120, 370 + (i // 4 - 1.5) * 128
+    d.rect(x - 52, y - 56, 104, 112, satin("#4a3a2c"), "wood", r=6, ink=1.4)
+    d.line([[(x - 40, y - 40), (x + 40, y + 40)], [(x + 40, y - 40), (x - 40, y + 40)]], "#2e241c", 6)
 for i, p in d.grid("slat", 320, 370, 4, 4, 112, 120, gap=8):
     p.rect(-52, -56, 104, 112, satin("#c9b48a"), "wood", r=6, ink=1.4)
     p.line([[(-40, -40), (40, 40)], [(40, -40), (-40, 40)]], "#7a6248", 6)
-for i, p in d.grid("pull", 320, 760, 6, 1, 96, 110, gap=4):
+for i, p in d.grid("pull", 320, 730, 6, 1, 96, 110, gap=4):
     p.rect(-6, -50, 12, 50, metal(IRON))
     p.circle(0, 12, 26, ball("#8a6a4c"), ink=1.4, shadow=4)
     p.digits(str(i + 1), 0, 12, 22, "#f4efe2")

@@ -79,8 +79,13 @@ vessel(d, 1.15, 2.7, kind="bucket", colour=RUST)
 # The tool box lid: nine log ends; five must be pressed in, as the card shows.
 d = Closeup("M4ToolBox", chapter=4, colour="#4a3a2c", mat="planks")
 panel(d, 320, 400, 560, 560, "#6a4a34", "wood wear", border=30, corners=IRON)
+# Each log end sticks out until it is pressed in; the pressed look is its part, which shows only while pressed.
+for i in range(9):
+    log_end(d.at(320 + (i % 3 - 1) * 164, 400 + (i // 3 - 1) * 164), 64)
 for i, p in d.grid("end", 320, 400, 3, 3, 150, gap=14):
-    log_end(p, 64)
+    p.circle(0, 0, 72, "#e2c04a")
+    p.circle(0, 0, 67, "#1e1812")
+    log_end(p.at(0, 3, .86), 64, lit_up=True)
 with d.part("opened", 320, 430, 600, 620, hidden=True) as p:
     p.rect(-290, -290, 580, 580, "#2a201a", r=12, shadow=10)
     p.rect(-290, -300, 580, 40, satin("#6a4a34"), "wood")

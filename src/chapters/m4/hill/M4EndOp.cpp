@@ -40,7 +40,8 @@ void M4EndOp::Describe(Class<M4EndOp, GameBase>& c) {
         .Field("m_SenseAnim", &M4EndOp::m_SenseAnim)
         .Field("m_GoToPanelIndex", &M4EndOp::m_GoToPanelIndex)
         .Field("m_GoToPanel", &M4EndOp::m_GoToPanel)
-        .Field("m_CommonChatID", &M4EndOp::m_CommonChatID, Names::Paragraph);
+        .Field("m_CommonChatID", &M4EndOp::m_CommonChatID, Names::Paragraph)
+        .Field("m_EndTrueObj", &M4EndOp::m_EndTrueObj);
 }
 
 void M4EndOp::OnPointerClick(const PointerEvent& event) {
@@ -54,6 +55,7 @@ void M4EndOp::SensibilityEnd() { Chat(m_SensibilityChatID, CurrentRoomNumber(), 
 
 void M4EndOp::Chat(const std::string& chatId, int roomNumber, const Ref<Animator>& film) {
     Chapter().SetEndAnim(film);
+    ActiveObject(m_EndTrueObj, true);
     StartChat(chatId, {this, [this, roomNumber] { GoOnFrom(roomNumber); }});
 }
 

@@ -26,6 +26,8 @@ public:
     Ref<MPanelBase> m_GoToPanel;
     int m_GoToPanelIndex = 0;
     std::string m_CommonChatID;
+    /// Shown as the ending starts, for the room in which it goes on; unsaved, like the rest of it.
+    Objects m_EndTrueObj;
 
 private:
     void SenseEnd();

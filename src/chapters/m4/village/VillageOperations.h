@@ -21,6 +21,8 @@ public:
     std::string m_AllClearOp;
     Objects m_AllClearTrueObj;
     std::string m_NoSelectTopTip;
+    /// Heard as a piece is laid.
+    std::string m_PlaceSound;
 
 private:
     void ShowProgress();
