@@ -124,12 +124,12 @@ with d.layer("maze", box=(CX - 214, CY - 214, 428, 428)):
             d.line([polar(CX + hx, CY + hy, r, a), polar(CX + hx, CY + hy, r + 14, a + 8)], "#e6c892", 1, opacity=.3)
     # The bars: raised bronze ridges, cast with the tray.
     for x0, y0, x1, y1 in BARS:
-        d.line([(CX + x0 + 4, CY + y0 + 5), (CX + x1 + 4, CY + y1 + 5)], "#0c0906", 18, opacity=.5)
-        d.line([(CX + x0, CY + y0), (CX + x1, CY + y1)], darker(BRONZE, .2), 18, ink=1.4)
-        d.line([(CX + x0, CY + y0 - 2), (CX + x1, CY + y1 - 2)], "#c89a5a", 9)
-        d.line([(CX + x0, CY + y0 - 4), (CX + x1, CY + y1 - 4)], "#f4d79c", 2.5, opacity=.8)
+        d.line([(CX + x0 + 3, CY + y0 + 4), (CX + x1 + 3, CY + y1 + 4)], "#0c0906", 13, opacity=.5)
+        d.line([(CX + x0, CY + y0), (CX + x1, CY + y1)], darker(BRONZE, .2), 13, ink=1.4)
+        d.line([(CX + x0, CY + y0 - 1.5), (CX + x1, CY + y1 - 1.5)], "#c89a5a", 6.5)
+        d.line([(CX + x0, CY + y0 - 3), (CX + x1, CY + y1 - 3)], "#f4d79c", 2, opacity=.8)
         end = x1 if x1 < HALF else x0
-        d.circle(CX + end, CY + y0, 9, ball("#c89a5a"), ink=1.2)
+        d.circle(CX + end, CY + y0, 7, ball("#c89a5a"), ink=1.2)
     # The holes go down into the dark under the tray.
     for hx, hy in HOLES:
         x, y = CX + hx, CY + hy
