@@ -105,6 +105,10 @@ with d.layer("maze", box=(CX - 214, CY - 214, 428, 428)):
     d.rect(CX - HALF, CY - HALF, 2 * HALF, 2 * HALF, Gradient(("#6e5234", "#4a3622", "#2a1e14"), focus=(.5, .5)),
            "wear", r=6, ink=1.4)
     d.bevel(CX - HALF, CY - HALF, 2 * HALF, 2 * HALF, 7, sunk=True, strength=1.4)
+    with d.clip(rectangle(CX - HALF, CY - HALF, 2 * HALF, 2 * HALF, 6)):
+        d.glow(CX, CY, 230, lit("#ffb060"), .22)
+        for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+            d.glow(CX + x * 200, CY + y * 200, 110, "#000000", .35)
     with d.faded(.3):
         d.emblem("lantern", CX, CY, 110, "#120c08")
     d.rect(CX - 186, CY - 186, 372, 372, None, r=4, ink=1)

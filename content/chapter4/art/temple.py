@@ -246,12 +246,15 @@ with d.layer("bloom", hidden=True):
 
 # The altar, close: the six signs inlaid along its far edge, and three hollows under three of them.
 d = Closeup("TempleAltar", chapter=4, colour="#4a4038", mat="boards wear", vignette=.95, light=LANTERN, ambient="#3a3440")
-d.glow(80, 160, 420, lit("#ff9f50"), .45)
+d.glow(80, 700, 460, lit("#ff9f50"), .4)
 # The altar's top: one slab of granite, its edge carved in a rope, its face worn hollow in the middle by hands.
 d.rect(40, 190, 560, 520, "#000000", r=16, opacity=.5, blur=12)
-d.rect(46, 196, 548, 500, satin("#8a857a"), "rock wear", r=14, ink=2.4)
-d.rect(66, 216, 508, 460, satin("#7d786c"), "wear", r=10, ink=1.4)
+d.rect(46, 196, 548, 500, satin("#6e695e"), "rock wear", r=14, ink=2.4)
+d.rect(66, 216, 508, 460, satin("#625d52"), "wear", r=10, ink=1.4)
 d.bevel(66, 216, 508, 460, 8, strength=1.2)
+with d.clip(rectangle(46, 196, 548, 500, 14)):
+    d.glow(110, 660, 420, lit("#ffb060"), .35)
+    d.glow(580, 220, 320, "#000000", .35)
 for x in spread(76, 564, 40):
     for y in (206, 686):
         d.line(arc(x, y, 6, 200, 340, 6), "#3a3630", 2, opacity=.6)
@@ -278,16 +281,19 @@ for i, x in enumerate((110, 194, 362)):
 d.shape([(40, 700), (600, 700), (610, 870), (30, 870)], satin("#7a2a26"), "cloth", ink=2)
 d.line([(40, 716), (600, 716)], "#c8a060", 3, opacity=.6)
 d.glow(520, 820, 260, "#000000", .4)
-d.glow(90, 110, 200, lit("#ffb56b"), .55)
-d.ellipse(90, 170, 60, 14, metal(BRASS, 0), ink=1.6)
-d.rect(66, 80, 48, 88, satin("#e8dcc0"), ink=1.6)
-d.blob([(66, 90), (60, 140), (68, 146), (76, 100)], "#f4ead0", ink=.8)
-d.ellipse(90, 82, 24, 6, "#f8f0dc", ink=1)
-flame(d, 90, 80, 64)
+d.glow(90, 700, 300, lit("#ffb56b"), .5)
+d.ellipse(92, 842, 66, 16, "#000000", opacity=.4, blur=5)
+d.ellipse(90, 836, 60, 14, metal(BRASS, 0), ink=1.6)
+d.rect(66, 730, 48, 104, satin("#e8dcc0"), ink=1.6)
+d.blob([(66, 740), (60, 790), (68, 796), (76, 750)], "#f4ead0", ink=.8)
+d.ellipse(90, 732, 24, 6, "#f8f0dc", ink=1)
+flame(d, 90, 730, 64)
 with d.layer("cover", hidden=False):
     d.rect(64, 354, 512, 132, "#000000", r=12, opacity=.45, blur=8)
-    d.rect(70, 360, 500, 120, satin("#8a8478"), "rock wear", r=10, ink=1.8)
+    d.rect(70, 360, 500, 120, satin("#7a7468"), "rock wear", r=10, ink=1.8)
     d.bevel(70, 360, 500, 120, 6)
+    with d.clip(rectangle(70, 360, 500, 120, 10)):
+        d.glow(120, 480, 260, lit("#ffb060"), .3)
     d.ellipse(320, 420, 44, 22, ball("#a39c8c"), "wear", ink=1.4)
     d.emblem("flower", 320, 420, 30, "#4a463c", carved=True)
 with d.layer("knot", hidden=True):
