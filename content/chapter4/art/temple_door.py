@@ -121,11 +121,12 @@ for x in (-2.4, 2.4):
     column(d, x, 7.4, h=3.3, r=.18, colour="#8a7a64")
 stairs(d, 0, 7.2, w=3, steps=6, rise=.16, run=.3, colour=STONE, mat="stone moss", rail=0)
 with d.layer("door", warm=.5):
-    door(temple.front, 0, w=1.5, h=2.5, colour="#5a4a3a", style="panel")
+    door(temple.front, 0, w=1.5, h=2.5, colour="#6a3a2c", style="panel")
+    temple.front.rect(-.42, .95, .92, 1.12, "#6e5e40", "brushed", r=.05, ink=1)
     for u, v, r in ((-.2, 1.75, .12), (-.2, 1.2, .12), (.3, 1.85, .08), (.3, 1.5, .08), (.3, 1.15, .08)):
         temple.front.circle(u, v, r, ball(STONE), ink=.8)
 with d.layer("doorOpen", hidden=True):
-    door(temple.front, 0, w=1.5, h=2.5, colour="#5a4a3a", style="panel", open=70, beyond="#0d0b09")
+    door(temple.front, 0, w=1.5, h=2.5, colour="#6a3a2c", style="panel", open=70, beyond="#0d0b09")
 with d.layer("thread"):
     thread(d, [d.px(x, .03, z) for x, z in ((-.7, 1.8), (-.4, 3.5), (-.2, 5.5), (0, 7.0))], w=3)
 with d.layer("guardian", warm=.5):
