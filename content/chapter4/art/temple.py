@@ -102,28 +102,70 @@ drips(d, 420, 780, 50)
 motes(d, 100, 200, 440, 400, n=24, colour=LANTERN)
 
 # The figure, close: its arms move in pairs; its old shadow is bleached into the wall behind it.
-d = Closeup("TempleFigure", chapter=4, colour="#6a5e50", mat="plaster wear")
-with d.faded(.35):
+d = Closeup("TempleFigure", chapter=4, colour="#5a4e42", mat="plaster wear", vignette=.95, light=LANTERN, ambient="#3a3440")
+# The wall is dark with a hundred years of candle smoke, except where the figure stood in front of it: there its
+# shadow, arms and all, has stayed pale.
+d.rect(-2, -2, 644, 864, "#1a1410", opacity=.45)
+d.glow(320, 440, 380, lit("#ffb060"), .3)
+for x in (160, 250, 400, 480):
+    d.glow(x, 100, 70, "#0a0806", .4, ry=220)
+with d.faded(.75):
     for y, up in zip(ARM_Y, SHADOW):
         for side in (-1, 1):
-            arm(d, 320 + side * 50, y, side, up, 150)
-d.ellipse(320, 250, 70, 80, "#d8cfb8", opacity=.3)
-d.rect(260, 300, 120, 330, metal(BRONZE), "wear", r=40, ink=2)
+            angle = (-40 if up else 40) * side
+            end = (320 + side * 50 + side * 150 * math.cos(math.radians(40)), y + (-1 if up else 1) * 150 * math.sin(math.radians(40)))
+            d.line([(320 + side * 50, y), end], "#b8a88a", 26)
+            d.circle(*end, 18, "#b8a88a")
+    d.ellipse(320, 250, 76, 86, "#b8a88a")
+    d.rect(254, 300, 132, 340, "#b8a88a", r=44)
+# A gilt halo behind the head, and the lotus that it sits on.
+d.circle(320, 240, 104, "#000000", opacity=.3, blur=8)
+d.circle(320, 240, 98, metal("#c8a060", 45), "wear", ink=1.8)
+d.circle(320, 240, 86, None, ink=1)
+for a in spread(0, 360, 25)[:-1]:
+    d.line([polar(320, 240, 88, a), polar(320, 240, 96, a)], "#6a4a20", 2, opacity=.7)
+for k in range(7):
+    x = 200 + k * 40
+    d.shape(smooth([(x - 30, 700), (x - 22, 660), (x, 630 + abs(k - 3) * 8), (x + 22, 660), (x + 30, 700)]),
+            metal("#a8773e", 60), "wear", ink=1.4, shadow=3)
+d.rect(180, 690, 280, 50, metal("#7a5a36", 90), "wear", r=8, ink=1.8, shadow=6)
+# The body: a robe of bronze, its folds worn bright where hands have touched it.
+d.rect(260, 300, 120, 330, metal(BRONZE), "wear", r=40, ink=2, shadow=8)
+for x0, x1 in ((292, 284), (320, 318), (348, 356)):
+    d.line(smooth([(x0, 330), (x0 + (x1 - x0) * .5 + 4, 480), (x1, 620)], closed=False), "#5a3a1c", 3, opacity=.6)
+d.line([(272, 340), (278, 600)], "#ffe0a8", 4, opacity=.35)
+d.shape(smooth([(262, 330), (320, 380), (378, 330), (370, 310), (320, 350), (270, 310)]), metal("#c89a5e"), ink=1.4)
+# The face: eyes closed, a small smile.
 d.circle(320, 240, 62, metal(BRONZE), "wear", ink=2)
 for side in (-1, 1):
-    d.circle(320 + side * 22, 235, 8, "#2a2018")
-d.rect(200, 640, 240, 90, STONE, "stone moss", ink=2)
+    d.line(arc(320 + side * 22, 232, 10, 100, 260, 8), "#2a2018", 3)
+d.line(arc(320, 262, 14, 110, 250, 8), "#3a2818", 2.4)
+d.line([(320, 240), (316, 254)], "#5a3a1c", 2, opacity=.7)
+d.circle(320, 196, 8, ball("#c89a5e"), ink=1)
 for i, y in enumerate(ARM_Y):
     for side, name in ((-1, "L"), (1, "R")):
         with d.layer(f"arm{name}{i}", box=(320 + side * 50 - (150 if side < 0 else 0) - 20, y - 20, 170, 40)):
-            d.line([(320 + side * 50, y), (320 + side * 190, y)], BRONZE, 22, ink=1.4)
-            d.circle(320 + side * 190, y, 15, ball(BRONZE), ink=1.2)
+            x0, x1 = 320 + side * 50, 320 + side * 190
+            d.shape([(x0, y - 12), (x1 - side * 14, y - 8), (x1 - side * 14, y + 8), (x0, y + 12)], metal(BRONZE, 90),
+                    "wear", ink=1.4)
+            d.line([(x0 + side * 70, y - 10), (x0 + side * 70, y + 10)], "#c89a5e", 5, ink=.6)
+            # An open hand, its palm towards you.
+            d.ellipse(x1, y, 16, 15, ball("#c89a5e"), ink=1.2)
+            for k in (-8, -3, 2, 7):
+                d.line([(x1 + side * 10, y + k), (x1 + side * 17, y + k * 1.1)], "#c89a5e", 4, ink=.5)
     d.place(f"pair{i}", 320, y, 440, 60)
 with d.layer("palms", hidden=True):
     for i, phase in enumerate(PALMS):
         x = 200 + i * 80
         d.ellipse(x, 600, 34, 24, ball("#c89a5e"), ink=1.2)
         moon_phase(d, x, 596, 16, phase)
+# Two candles on the ledge below: the light it is seen by.
+for x in (90, 550):
+    d.glow(x, 700, 160, lit("#ffb56b"), .45)
+    d.ellipse(x, 836, 46, 12, metal(BRASS, 0), ink=1.4)
+    d.rect(x - 16, 760, 32, 74, satin("#e8dcc0"), ink=1.4)
+    d.ellipse(x, 762, 16, 4, "#f8f0dc", ink=.8)
+    flame(d, x, 760, 48)
 
 # The globes, close: four glass spheres in bronze cups on the temple's lacquered shelf, lit by one candle.
 d = Closeup("TempleGlobes", chapter=4, colour="#4a3a2c", mat="plaster wear", vignette=.95, light=LANTERN,
