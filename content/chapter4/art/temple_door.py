@@ -142,7 +142,7 @@ motes(d, 40, 260, 560, 300, n=10, colour=MIST)
 # The guardian's face, close: two stone eyes that turn, and a mouth that opens on the beads.
 d = Closeup("GuardianFace", chapter=4, colour="#4e5654", mat="rock moss", vignette=.9, light="#e6e4d4",
             ambient="#4a5660")
-STONE_FACE = "#a8a494"
+STONE_FACE = "#98948a"
 # Behind it, the temple's wall in the mist, and the grey first light from the upper left.
 d.glow(80, 60, 420, lit("#c8ccc0"), .35)
 # The mane: two rings of carved curls, the outer in shadow.
@@ -159,7 +159,7 @@ head = [(320, 170), (430, 186), (520, 250), (566, 360), (560, 480), (520, 600), 
         (120, 600), (80, 480), (74, 360), (120, 250), (210, 186)]
 d.blob(head, satin(STONE_FACE), "wear", ink=2.4, shadow=10)
 with d.clip(head):
-    d.glow(560, 640, 420, "#0a0c10", .7)
+    d.glow(560, 660, 440, "#0a0c10", .8)
     d.glow(170, 230, 300, lit("#f6f4e8"), .3)
 # The brows: heavy, scowling, each ending in a curl.
 for side in (-1, 1):
@@ -173,7 +173,7 @@ for side in (-1, 1):
     # Each eye is sunk deep in its socket under the brow.
     cx = 320 + side * 100
     d.ellipse(cx, 368, 96, 66, "#0c0c0a", opacity=.75, blur=10)
-    d.ellipse(cx, 362, 78, 50, ball("#d8d3c2"), "wear", ink=1.4)
+    d.ellipse(cx, 362, 78, 50, ball("#c8c2b0"), "wear", ink=1.4)
     with d.clip(oval(cx, 362, 78, 50)):
         d.ellipse(cx - side * 6, 314, 100, 30, "#14140f", opacity=.6, blur=9)
         d.ellipse(cx + 20, 410, 80, 20, "#14140f", opacity=.3, blur=8)
