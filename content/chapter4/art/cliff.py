@@ -260,32 +260,6 @@ with d.layer("thread"):
     thread(d, [d.px(x, .04, z) for x, z in ((-.2, 1.8), (-.5, 3.6), (-.8, 5.4), (-.9, 6.9))], w=3)
 motes(d, 40, 160, 300, 300, n=10, colour=MIST)
 
-# The stone lantern's chamber: a plate of channels that turns, and two bronze balls.
-d = Closeup("LanternMaze", chapter=4, colour="#6a6c64", mat="stone moss")
-CX, CY, HALF = 320, 430, 200
-d.circle(CX, CY, 268, "#55574f", "stone moss", ink=2)
-d.circle(CX, CY, 240, "#2b2c29", ink=1.4)
-with d.layer("maze", box=(CX - 214, CY - 214, 428, 428)):
-    d.rect(CX - HALF - 12, CY - HALF - 12, 2 * HALF + 24, 2 * HALF + 24, "#8d8a7c", "stone wear", r=10, ink=2)
-    d.rect(CX - HALF, CY - HALF, 2 * HALF, 2 * HALF, "#3c3a33", "stone", r=6, ink=1.2)
-    for x0, y0, x1, y1 in ((-200, -60, 40, -60), (-40, 60, 200, 60)):
-        d.line([(CX + x0, CY + y0), (CX + x1, CY + y1)], "#8d8a7c", 18, ink=1.4)
-    for hx, hy in ((-150, -150), (150, 150)):
-        d.circle(CX + hx, CY + hy, 28, "#141311", ink=1.4)
-        d.circle(CX + hx, CY + hy, 32, None, ink=1)
-for i, (hx, hy) in enumerate(((-150, -150), (150, 150))):
-    with d.layer(f"filled{i}", hidden=True):
-        d.circle(CX + hx, CY + hy, 17, ball("#c08a4a"), ink=1.2)
-for i, x in enumerate((-22, 22)):
-    with d.layer(f"ball{i}", box=(CX + x - 17, CY - 17, 34, 34)):
-        d.circle(CX + x, CY, 16, ball("#c08a4a"), ink=1.2)
-d.place("start0", CX - 22, CY, 10)
-d.place("start1", CX + 22, CY, 10)
-d.place("grip", CX, CY, 520)
-with d.layer("wick", hidden=True):
-    d.glow(CX, CY, 200, LANTERN, .35)
-    d.rect(CX - 10, CY - 40, 20, 80, "#e8dcc0", "cloth", ink=1.2)
-
 # The cave's wall, close: five loose bricks among the rest, in the rock's mouth under its shelf.
 d = Closeup("CaveWall", chapter=4, colour=ROCK, mat="rock")
 ARCH = [(110, 820), *[polar(320, 820, 300, a) for a in spread(-80, 80, 21)], (530, 820)]

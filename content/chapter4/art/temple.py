@@ -4,6 +4,7 @@ post; and the two films that end the story."""
 import math
 
 from kit import *
+from kit.colour import Gradient
 
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 STONE, BRONZE = "#8d8a7c", "#a8773e"
@@ -101,68 +102,244 @@ drips(d, 420, 780, 50)
 motes(d, 100, 200, 440, 400, n=24, colour=LANTERN)
 
 # The figure, close: its arms move in pairs; its old shadow is bleached into the wall behind it.
-d = Closeup("TempleFigure", chapter=4, colour="#6a5e50", mat="plaster wear")
-with d.faded(.35):
+d = Closeup("TempleFigure", chapter=4, colour="#5a4e42", mat="plaster wear", vignette=.95, light=LANTERN, ambient="#3a3440")
+# The wall is dark with a hundred years of candle smoke, except where the figure stood in front of it: there its
+# shadow, arms and all, has stayed pale.
+d.rect(-2, -2, 644, 864, "#1a1410", opacity=.45)
+d.glow(320, 440, 380, lit("#ffb060"), .3)
+for x in (160, 250, 400, 480):
+    d.glow(x, 100, 70, "#0a0806", .4, ry=220)
+with d.faded(.75):
     for y, up in zip(ARM_Y, SHADOW):
         for side in (-1, 1):
-            arm(d, 320 + side * 50, y, side, up, 150)
-d.ellipse(320, 250, 70, 80, "#d8cfb8", opacity=.3)
-d.rect(260, 300, 120, 330, metal(BRONZE), "wear", r=40, ink=2)
+            angle = (-40 if up else 40) * side
+            end = (320 + side * 50 + side * 150 * math.cos(math.radians(40)), y + (-1 if up else 1) * 150 * math.sin(math.radians(40)))
+            d.line([(320 + side * 50, y), end], "#b8a88a", 26)
+            d.circle(*end, 18, "#b8a88a")
+    d.ellipse(320, 250, 76, 86, "#b8a88a")
+    d.rect(254, 300, 132, 340, "#b8a88a", r=44)
+# A gilt halo behind the head, and the lotus that it sits on.
+d.circle(320, 240, 104, "#000000", opacity=.3, blur=8)
+d.circle(320, 240, 98, metal("#c8a060", 45), "wear", ink=1.8)
+d.circle(320, 240, 86, None, ink=1)
+for a in spread(0, 360, 25)[:-1]:
+    d.line([polar(320, 240, 88, a), polar(320, 240, 96, a)], "#6a4a20", 2, opacity=.7)
+for k in range(7):
+    x = 200 + k * 40
+    d.shape(smooth([(x - 30, 700), (x - 22, 660), (x, 630 + abs(k - 3) * 8), (x + 22, 660), (x + 30, 700)]),
+            metal("#a8773e", 60), "wear", ink=1.4, shadow=3)
+d.rect(180, 690, 280, 50, metal("#7a5a36", 90), "wear", r=8, ink=1.8, shadow=6)
+# The body: a robe of bronze, its folds worn bright where hands have touched it.
+d.rect(260, 300, 120, 330, metal(BRONZE), "wear", r=40, ink=2, shadow=8)
+for x0, x1 in ((292, 284), (320, 318), (348, 356)):
+    d.line(smooth([(x0, 330), (x0 + (x1 - x0) * .5 + 4, 480), (x1, 620)], closed=False), "#5a3a1c", 3, opacity=.6)
+d.line([(272, 340), (278, 600)], "#ffe0a8", 4, opacity=.35)
+d.shape(smooth([(262, 330), (320, 380), (378, 330), (370, 310), (320, 350), (270, 310)]), metal("#c89a5e"), ink=1.4)
+# The face: eyes closed, a small smile.
 d.circle(320, 240, 62, metal(BRONZE), "wear", ink=2)
 for side in (-1, 1):
-    d.circle(320 + side * 22, 235, 8, "#2a2018")
-d.rect(200, 640, 240, 90, STONE, "stone moss", ink=2)
+    d.line(arc(320 + side * 22, 232, 10, 100, 260, 8), "#2a2018", 3)
+d.line(arc(320, 262, 14, 110, 250, 8), "#3a2818", 2.4)
+d.line([(320, 240), (316, 254)], "#5a3a1c", 2, opacity=.7)
+d.circle(320, 196, 8, ball("#c89a5e"), ink=1)
 for i, y in enumerate(ARM_Y):
     for side, name in ((-1, "L"), (1, "R")):
         with d.layer(f"arm{name}{i}", box=(320 + side * 50 - (150 if side < 0 else 0) - 20, y - 20, 170, 40)):
-            d.line([(320 + side * 50, y), (320 + side * 190, y)], BRONZE, 22, ink=1.4)
-            d.circle(320 + side * 190, y, 15, ball(BRONZE), ink=1.2)
+            x0, x1 = 320 + side * 50, 320 + side * 190
+            d.shape([(x0, y - 12), (x1 - side * 14, y - 8), (x1 - side * 14, y + 8), (x0, y + 12)], metal(BRONZE, 90),
+                    "wear", ink=1.4)
+            d.line([(x0 + side * 70, y - 10), (x0 + side * 70, y + 10)], "#c89a5e", 5, ink=.6)
+            # An open hand, its palm towards you.
+            d.ellipse(x1, y, 16, 15, ball("#c89a5e"), ink=1.2)
+            for k in (-8, -3, 2, 7):
+                d.line([(x1 + side * 10, y + k), (x1 + side * 17, y + k * 1.1)], "#c89a5e", 4, ink=.5)
     d.place(f"pair{i}", 320, y, 440, 60)
 with d.layer("palms", hidden=True):
     for i, phase in enumerate(PALMS):
         x = 200 + i * 80
         d.ellipse(x, 600, 34, 24, ball("#c89a5e"), ink=1.2)
         moon_phase(d, x, 596, 16, phase)
+# Two candles on the ledge below: the light it is seen by.
+for x in (90, 550):
+    d.glow(x, 700, 160, lit("#ffb56b"), .45)
+    d.ellipse(x, 836, 46, 12, metal(BRASS, 0), ink=1.4)
+    d.rect(x - 16, 760, 32, 74, satin("#e8dcc0"), ink=1.4)
+    d.ellipse(x, 762, 16, 4, "#f8f0dc", ink=.8)
+    flame(d, x, 760, 48)
 
-# The globes, close.
-d = Closeup("TempleGlobes", chapter=4, colour="#5a4a3a", mat="planks wear")
-d.rect(60, 520, 520, 40, "#4a3d2f", "wood", ink=1.6)
+# The globes, close: four glass spheres in bronze cups on the temple's lacquered shelf, lit by one candle.
+d = Closeup("TempleGlobes", chapter=4, colour="#4a3a2c", mat="plaster wear", vignette=.95, light=LANTERN,
+            ambient="#3a3440")
+# The wall behind: old plaster over a painted night of waves, half washed away by the water.
+d.rect(-2, -2, 644, 560, "#2a2a34", opacity=.35)
+for row in range(5):
+    y = 150 + row * 60
+    d.line([(x, y + 10 * math.sin(x / 40 + row)) for x in range(-10, 660, 20)], "#6a7890", 4, opacity=.18)
+with d.faded(.45):
+    for x, y in ((90, 120), (200, 90), (470, 130), (560, 80), (380, 70), (290, 140)):
+        d.emblem("star", x, y, 16, "#c8b888")
+    moon(d, 150, 200, 22, "#d8ccaa", craters=False)
+d.glow(320, 120, 260, "#0c0b10", .5)
+# The tide line, ten years high, and the dark below it.
+d.line([(-10, 330), (200, 326), (420, 334), (650, 328)], "#c8c0a0", 2.4, opacity=.4)
+d.rect(-2, 334, 644, 200, "#1c1a18", opacity=.3)
+# The candle at the end of the shelf: the room's one light, close.
+d.glow(80, 420, 340, lit("#ffb56b"), .55)
+d.glow(320, 470, 420, lit("#ff9f50"), .25)
+# The shelf: a thick board of red lacquer worn to the wood, on carved brackets.
+# Below the shelf, the doors of the cabinet it crowns: lattice panels, black inside.
+d.rect(40, 560, 560, 320, satin("#3e2418"), "wood wear", ink=2)
+for x in (60, 330):
+    d.rect(x, 590, 250, 280, "#0e0a08", ink=1.6)
+    for k in spread(x + 20, x + 230, 8):
+        d.line([(k, 590), (k, 870)], "#6a3e2a", 7, ink=.8)
+    for k in spread(610, 850, 7):
+        d.line([(x, k), (x + 250, k)], "#6a3e2a", 7, ink=.8)
+    d.bevel(x, 590, 250, 280, 8, sunk=True)
+d.circle(318, 720, 10, ball(BRASS), ink=1).circle(342, 720, 10, ball(BRASS), ink=1)
+with d.clip([(40, 560), (600, 560), (600, 880), (40, 880)]):
+    d.glow(320, 900, 420, "#000000", .6)
+d.rect(30, 516, 580, 48, satin("#6a2e22"), "wood wear", r=4, ink=2, shadow=10)
+d.rect(30, 516, 580, 6, "#e0a070", opacity=.45)
+d.line([(34, 562), (606, 562)], "#1a0c08", 3)
+d.glow(60, 540, 90, lit("#ffc070"), .5, ry=20)
+# The candle itself, on a brass dish, wax run down its side.
+d.ellipse(60, 512, 34, 9, metal(BRASS, 0), ink=1.4)
+d.rect(46, 420, 28, 90, satin("#e8dcc0"), ink=1.4)
+d.blob([(46, 426), (40, 470), (44, 476), (50, 440)], "#f4ead0", ink=.8)
+flame(d, 60, 420, 52)
 for i, p in d.grid("glass", 320, 440, 4, 1, 120, gap=10):
-    p.circle(0, 0, 56, "#6f8a92", "glass", ink=1.6, opacity=.8)
-    p.rect(-30, 56, 60, 24, "#3a3028", "wood", ink=1.2)
+    # A bronze lotus cup under each sphere.
+    p.ellipse(0, 70, 44, 12, "#000000", opacity=.4, blur=4)
+    p.shape(smooth([(-40, 50), (40, 50), (30, 72), (-30, 72)]), metal("#a8773e", 0), "wear", ink=1.4)
+    for k in range(-2, 3):
+        p.shape(smooth([(k * 16 - 9, 62), (k * 16, 44), (k * 16 + 9, 62)]), satin("#c89a5e"), ink=.8)
+    # The sphere: dark glass, the candle's flame mirrored in it, a cool rim from the window.
+    p.circle(0, 0, 56, Gradient(("#2a3a44", "#162028", "#0a1016", "#24343c"), focus=(.4, .4)), ink=1.8)
+    p.shape([oval(0, 0, 55, 55), oval(3, 3, 50, 50)], lit("#a8c8d0"), opacity=.35)
+    p.ellipse(-26 + i * 4, -34, 12, 7, lit("#fff2d0"), opacity=.85)
+    p.circle(-36 + i * 3, -20, 3, lit("#fff6e0"), opacity=.8)
+    p.shape(arc(0, 0, 54, 150, 250, 14) + arc(0, 0, 46, 250, 150, 14), lit("#ffb56b"), opacity=.45)
 for phase, p in d.variants("phase", range(4), 320, 440, 90):
+    p.glow(0, 0, 44, lit("#fff0c8"), .18)
     moon_phase(p, 0, 0, 38, phase)
 for i in range(4):
     d.place(f"globe{i}", 320 + (i - 1.5) * 130, 440, 90)
+motes(d, 20, 300, 300, 260, n=10, colour=LANTERN)
 
-# The bronze flower, close: four petals round a pivot, and worn marks on its rim.
-d = Closeup("TempleFlower", chapter=4, colour="#4a4038", mat="stone wear")
-d.circle(320, 430, 260, metal("#7a5a36"), "wear", ink=2.4)
-d.circle(320, 430, 230, "#3a2e22", ink=1.4)
+# The bronze flower, close: four petals round a pivot in a cast dish, and the worn marks on its rim.
+d = Closeup("TempleFlower", chapter=4, colour="#3a3430", mat="rock wear", vignette=.95, light=LANTERN, ambient="#3a3440")
+# The stone stand it is set in, carved with a ring of waves, warm on the side of the altar's candles.
+d.glow(120, 700, 460, lit("#ff9f50"), .5)
+d.circle(320, 430, 300, "#1a1614", opacity=.6, blur=14)
+d.circle(320, 430, 292, satin("#6a625a"), "rock wear", ink=2.2)
+for a in spread(0, 360, 33)[:-1]:
+    d.line(arc(320, 430, 278, a, a + 9, 5), "#2a2622", 3, opacity=.55)
+# The dish: aged bronze, gone green in its hollows, a raised rim of small beads.
+d.circle(320, 430, 262, metal("#7a5a36", 45), "wear", ink=2.4)
+d.circle(320, 430, 262, None, "rust")
+for a in spread(0, 360, 61)[:-1]:
+    d.circle(*polar(320, 430, 254, a), 3.4, ball("#b08850"), ink=.4)
+d.circle(320, 430, 232, Gradient(("#4a3622", "#2e2216", "#1a140e"), focus=(.45, .45)), "wear", ink=1.6)
+# Rays engraved in the bowl, and its verdigris.
+for a in spread(0, 360, 25)[:-1]:
+    d.line([polar(320, 430, 60, a), polar(320, 430, 222, a)], "#0e0a06", 1.4, opacity=.5)
+    d.line([polar(321, 431, 60, a), polar(321, 431, 222, a)], "#c89a5e", .8, opacity=.25)
+for a, r in ((70, 120), (200, 170), (300, 140), (150, 90)):
+    d.glow(*polar(320, 430, r, a), 60, "#4f7a68", .35)
+# The worn marks: bright notches where the petals have rested a thousand times.
 for a in MARKS:
     x, y = polar(320, 430, 245, -a)
-    d.circle(x, y, 11, "#d8c090", ink=1, opacity=.9)
+    d.circle(x, y, 13, "#1a120a", opacity=.6)
+    d.circle(x, y, 10, metal("#f0d8a0", -a), ink=1)
+    d.glow(x, y, 30, lit("#ffe0a0"), .35)
+d.glow(150, 620, 260, lit("#ffb060"), .3)
+d.glow(560, 160, 300, "#000000", .4)
+# An altar candle close by, burnt low: the light that all of this is seen by.
+d.glow(70, 720, 200, lit("#ffb56b"), .6)
+d.ellipse(70, 850, 70, 16, metal(BRASS, 0), ink=1.6)
+d.rect(44, 760, 52, 90, satin("#e8dcc0"), ink=1.6)
+d.blob([(44, 766), (38, 820), (46, 826), (54, 780)], "#f4ead0", ink=.8)
+d.ellipse(70, 762, 26, 6, "#f8f0dc", ink=1)
+flame(d, 70, 760, 70)
 for i, a in enumerate(PETALS):
     with d.layer(f"petal{i}", box=(320 - 46, 430 - 215, 92, 220)):
-        d.shape(smooth([(320, 430), (280, 330), (300, 240), (320, 220), (340, 240), (360, 330)]), metal(BRONZE), "wear", ink=1.6)
-        d.line([(320, 420), (320, 240)], "#6a4a26", 3)
-d.circle(320, 430, 34, ball("#c89a5e"), ink=1.6)
+        outline = smooth([(320, 430), (282, 340), (288, 270), (306, 236), (320, 222), (334, 236), (352, 270), (358, 340)])
+        d.shape(outline, metal(BRONZE), "wear", ink=1.8)
+        with d.clip(outline):
+            d.shape(smooth([(320, 430), (282, 340), (288, 270), (306, 236), (320, 222), (320, 430)]), "#000000",
+                    opacity=.18)
+            d.line([(336, 244), (352, 300), (350, 360)], "#ffe6b0", 2.4, opacity=.6)
+        d.line([(320, 420), (320, 236)], "#5a3a1c", 3.4)
+        d.line([(321, 420), (321, 240)], "#e8c080", 1, opacity=.5)
+        for k, y in enumerate((390, 350, 310, 272)):
+            w = (26, 32, 30, 20)[k]
+            d.line([(320, y), (320 - w, y - 22)], "#5a3a1c", 1.6, opacity=.8)
+            d.line([(320, y), (320 + w, y - 22)], "#5a3a1c", 1.6, opacity=.8)
+# The pivot: a seed head of bronze, polished by hands.
+d.circle(320, 430, 40, "#000000", opacity=.4, blur=5)
+d.circle(320, 430, 36, ball("#c89a5e"), ink=1.8)
+for a in spread(0, 360, 9)[:-1]:
+    d.circle(*polar(320, 430, 20, a), 5, ball("#8a6232"), ink=.6)
+d.circle(320, 430, 7, ball("#8a6232"), ink=.6)
 with d.layer("bloom", hidden=True):
-    d.glow(320, 430, 220, LANTERN, .3)
+    d.glow(320, 430, 240, lit(LANTERN), .4)
+    d.glow(320, 430, 110, lit("#fff0c8"), .35)
 
-# The altar, close: the six signs round its edge, and three hollows under three of them.
-d = Closeup("TempleAltar", chapter=4, colour=STONE, mat="stone wear")
-d.rect(60, 220, 520, 460, "#7d7a6c", "stone moss", r=12, ink=2.4)
+# The altar, close: the six signs inlaid along its far edge, and three hollows under three of them.
+d = Closeup("TempleAltar", chapter=4, colour="#4a4038", mat="boards wear", vignette=.95, light=LANTERN, ambient="#3a3440")
+d.glow(80, 700, 460, lit("#ff9f50"), .4)
+# The altar's top: one slab of granite, its edge carved in a rope, its face worn hollow in the middle by hands.
+d.rect(40, 190, 560, 520, "#000000", r=16, opacity=.5, blur=12)
+d.rect(46, 196, 548, 500, satin("#6e695e"), "rock wear", r=14, ink=2.4)
+d.rect(66, 216, 508, 460, satin("#625d52"), "wear", r=10, ink=1.4)
+d.bevel(66, 216, 508, 460, 8, strength=1.2)
+with d.clip(rectangle(46, 196, 548, 500, 14)):
+    d.glow(110, 660, 420, lit("#ffb060"), .35)
+    d.glow(580, 220, 320, "#000000", .35)
+for x in spread(76, 564, 40):
+    for y in (206, 686):
+        d.line(arc(x, y, 6, 200, 340, 6), "#3a3630", 2, opacity=.6)
+d.glow(320, 440, 220, "#2a2620", .25)
+# The signs, each inlaid in bronze in a sunk cartouche.
 for i, sign in enumerate(SIGNS):
     x = 110 + i * 84
-    d.emblem(sign, x, 280, 52, "#3a3028", carved=True)
+    d.rect(x - 36, 244, 72, 72, "#3a342c", r=12, ink=1.4)
+    d.bevel(x - 36, 244, 72, 72, 5, sunk=True)
+    d.emblem(sign, x + 1.5, 281.5, 50, "#14100a")
+    d.emblem(sign, x, 280, 50, metal("#c89a5e"), ink=1)
+# Moss in the cracks, old wax, and the tide line ten years of water left.
+d.line([(520, 216), (500, 300), (530, 380), (512, 470)], "#1e1c18", 1.8)
+d.marks([lump(d.rng, d.rng.gauss(x, 24), d.rng.gauss(y, 8), q, q * .7, .5, 7)
+         for x, y in ((540, 230), (80, 660), (560, 640)) for q in (d.rng.uniform(3, 8) for _ in range(26))], "#5f7c42", .85)
+for x, y in ((140, 520), (470, 560), (300, 600)):
+    d.blob(lump(d.rng, x, y, 9, 6), "#e8dcc0", ink=.6, opacity=.7)
 for i, x in enumerate((110, 194, 362)):
-    recess(d, x, 400, 74, 74, "#2a2822", r=37)
+    d.circle(x, 400, 46, "#000000", opacity=.35, blur=5)
+    d.circle(x, 400, 44, satin("#6a655a"), "wear", ink=1.4)
+    recess(d, x, 400, 74, 74, "#1a1814", r=37)
     d.place(f"hollow{i}", x, 400, 76)
+# A faded red runner along its near edge, and a candle at the corner: the room's one light.
+d.shape([(40, 700), (600, 700), (610, 870), (30, 870)], satin("#7a2a26"), "cloth", ink=2)
+d.line([(40, 716), (600, 716)], "#c8a060", 3, opacity=.6)
+d.glow(520, 820, 260, "#000000", .4)
+d.glow(90, 700, 300, lit("#ffb56b"), .5)
+d.ellipse(92, 842, 66, 16, "#000000", opacity=.4, blur=5)
+d.ellipse(90, 836, 60, 14, metal(BRASS, 0), ink=1.6)
+d.rect(66, 730, 48, 104, satin("#e8dcc0"), ink=1.6)
+d.blob([(66, 740), (60, 790), (68, 796), (76, 750)], "#f4ead0", ink=.8)
+d.ellipse(90, 732, 24, 6, "#f8f0dc", ink=1)
+flame(d, 90, 730, 64)
 with d.layer("cover", hidden=False):
-    d.rect(70, 360, 500, 120, "#6f6a5c", "stone wear", r=10, ink=1.6)
+    d.rect(64, 354, 512, 132, "#000000", r=12, opacity=.45, blur=8)
+    d.rect(70, 360, 500, 120, satin("#7a7468"), "rock wear", r=10, ink=1.8)
+    d.bevel(70, 360, 500, 120, 6)
+    with d.clip(rectangle(70, 360, 500, 120, 10)):
+        d.glow(120, 480, 260, lit("#ffb060"), .3)
+    d.ellipse(320, 420, 44, 22, ball("#a39c8c"), "wear", ink=1.4)
+    d.emblem("flower", 320, 420, 30, "#4a463c", carved=True)
 with d.layer("knot", hidden=True):
-    d.glow(320, 600, 120, LANTERN, .3)
+    d.glow(320, 600, 140, lit(LANTERN), .35)
 
 # The films that end it.
 d = Room("RainOverTemple", chapter=4, vanish=(320, 480), sight=20)
