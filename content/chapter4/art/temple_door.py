@@ -13,7 +13,10 @@ FACES = ("drop", "leaf", "star")
 BEADS = ((250, 360, 62), (250, 560, 62), (440, 330, 40), (440, 460, 40), (440, 590, 40))
 ANSWER = (2, 0, 1, 2, 1)
 # Each eye's four places round its middle: up, left, down, right.
-LOOKS = ((0, -16), (-20, 0), (0, 16), (20, 0))
+# They sit round the middle of the white, as far as the white allows, and the template shows the first of them,
+# since a fresh puzzle counts its eyes as standing there.
+EYE_Y = 362
+LOOKS = ((0, -16), (-40, 0), (0, 16), (40, 0))
 
 
 def bead(p, x, y, r, face, colour=STONE):
@@ -223,14 +226,15 @@ for x, y in ((470, 430), (150, 540), (250, 240)):
 for x in (140, 200, 460, 530):
     d.glow(x, 560, 18, "#101210", .3, ry=120)
 for side, cx in ((0, 220), (1, 420)):
-    with d.layer(f"eye{side}", box=(cx - 34, 326, 68, 68)):
-        d.circle(cx, 360, 28, ball("#3a3428"), ink=1.4)
-        d.circle(cx, 360, 18, None, ink=1)
-        d.circle(cx, 360, 9, "#141210")
-        d.circle(cx - 9, 351, 6, lit("#f3efe2"), opacity=.9)
+    ey = EYE_Y + LOOKS[0][1]
+    with d.layer(f"eye{side}", box=(cx - 34, ey - 34, 68, 68)):
+        d.circle(cx, ey, 28, ball("#3a3428"), ink=1.4)
+        d.circle(cx, ey, 18, None, ink=1)
+        d.circle(cx, ey, 9, "#141210")
+        d.circle(cx - 9, ey - 9, 6, lit("#f3efe2"), opacity=.9)
 for side, cx in ((0, 220), (1, 420)):
     for i, (dx, dy) in enumerate(LOOKS):
-        d.place(f"look{side}{i}", cx + dx, 360 + dy, 4)
+        d.place(f"look{side}{i}", cx + dx, EYE_Y + dy, 4)
 d.place("eyeTap0", 220, 360, 160, 110)
 d.place("eyeTap1", 420, 360, 160, 110)
 with d.layer("mouth", hidden=True):
