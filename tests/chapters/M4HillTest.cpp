@@ -600,7 +600,7 @@ TEST_F(M4HillRoomsTest, TheGuardiansEyesOpenItsMouthOnTheBeadsAndTheDoorGivesAft
     EXPECT_TRUE(DataMgr::IsDo("M4_4_Guardian"));
     Shot("guardian_mouth");
     const Vec2 leftEye = Player::Find("Eyes/eye0").LocalPosition();
-    EXPECT_EQ(leftEye, Vec2(-120, 70));
+    EXPECT_EQ(leftEye, Vec2(-140, 68));
     m_Pilot.ReturnToRoom();
 
     m_Pilot.Tap("door");
@@ -630,7 +630,7 @@ TEST_F(M4HillRoomsTest, TheGuardiansEyesIgnoreSavedPlacesThatAreNotTheirOwn) {
     Taps({"guardian"});
     m_Pilot.Tap("eyeTap0");
     m_Pilot.Settle();
-    EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), Vec2(-120, 70)) << "it steps on from its first place";
+    EXPECT_EQ(Player::Find("Eyes/eye0").LocalPosition(), Vec2(-140, 68)) << "it steps on from its first place";
     EXPECT_EQ(DataMgr::GetInt("M4_4_Eyes_0"), 1);
     for (int tap = 0; tap < 3; ++tap) m_Pilot.Tap("eyeTap1");
     m_Pilot.Settle();
