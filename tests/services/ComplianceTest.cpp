@@ -100,6 +100,13 @@ protected:
         Submit(name, number);
         m_Pilot.WaitUntil([] { return Player::FindAll("Pop_Authentication").empty(); }, 10, "the verification");
     }
+    /// Waits for the quick path, which shows the adult's identity of the record half hidden.
+    void AwaitTheQuickPathForTheAdult() {
+        m_Pilot.WaitUntil([] { return Shows("Pop_AlreadyRegister/Panel/Btn_Know"); }, 12, "the quick path");
+        m_Pilot.Wait(0.5f);
+        EXPECT_EQ(Player::Find("Pop_AlreadyRegister/Panel/Card").Get<Text>()->GetText(),
+                  "Name: 张* \nID number: 1101**************");
+    }
     /// Two frames in the background, and then `frames` back in front.
     void LeaveAndReturn(int frames) {
         m_Host->foreground = false;
@@ -403,10 +410,7 @@ TEST_F(Compliance, TheQuickPathOffersTheRecordsIdentityAndCancelLeavesNothingOnT
     // Another device: the record came with the player, the preferences did not.
     std::filesystem::remove(m_Folder / "preferences.json");
     BootAndAgree();
-    m_Pilot.WaitUntil([] { return Shows("Pop_AlreadyRegister/Panel/Btn_Know"); }, 12, "the quick path");
-    m_Pilot.Wait(0.5f);
-    EXPECT_EQ(Player::Find("Pop_AlreadyRegister/Panel/Card").Get<Text>()->GetText(),
-              "Name: 张* \nID number: 1101**************");
+    AwaitTheQuickPathForTheAdult();
 
     m_Pilot.Tap("Btn_Cancel");
     m_Pilot.Step(2);
@@ -434,10 +438,7 @@ TEST_F(Compliance, TheCloudCopyOfTheRecordBringsItsIdentityToANewDevice) {
     std::filesystem::remove(m_Folder / "preferences.json");
     std::filesystem::remove(UserData::FilePath());
     BootAndAgree();
-    m_Pilot.WaitUntil([] { return Shows("Pop_AlreadyRegister/Panel/Btn_Know"); }, 12, "the quick path");
-    m_Pilot.Wait(0.5f);
-    EXPECT_EQ(Player::Find("Pop_AlreadyRegister/Panel/Card").Get<Text>()->GetText(),
-              "Name: 张* \nID number: 1101**************");
+    AwaitTheQuickPathForTheAdult();
     EXPECT_TRUE(AuthData::IsGetCosUser()) << "a copy that was read counts as fetched";
 }
 
