@@ -100,6 +100,20 @@ protected:
         Submit(name, number);
         m_Pilot.WaitUntil([] { return Player::FindAll("Pop_Authentication").empty(); }, 10, "the verification");
     }
+    /// Waits for the quick path, which shows the adult's identity of the record half hidden.
+    void AwaitTheQuickPathForTheAdult() {
+        m_Pilot.WaitUntil([] { return Shows("Pop_AlreadyRegister/Panel/Btn_Know"); }, 12, "the quick path");
+        m_Pilot.Wait(0.5f);
+        EXPECT_EQ(Player::Find("Pop_AlreadyRegister/Panel/Card").Get<Text>()->GetText(),
+                  "Name: 张* \nID number: 1101**************");
+    }
+    /// Two frames in the background, and then `frames` back in front.
+    void LeaveAndReturn(int frames) {
+        m_Host->foreground = false;
+        m_Pilot.Step(2);
+        m_Host->foreground = true;
+        m_Pilot.Step(frames);
+    }
     static bool Shows(std::string_view path) { return !Player::FindAll(path).empty(); }
     std::string Toast() {
         const List<Ref<Object>> toasts = Player::FindAll("FloatingToast/Frame/Words");
@@ -353,18 +367,12 @@ TEST_F(Compliance, AMinorPlaysInTheWindowIsStoppedOutsideItAndAgainOnReturningLa
     EXPECT_EQ(m_Server.Count("/api/getHolidayDate.php"), 1);
 
     GetServerTime::SetGetTime(kSaturdayEvening + 10 * 60);
-    m_Host->foreground = false;
-    m_Pilot.Step(2);
-    m_Host->foreground = true;
-    m_Pilot.Step(3);
+    LeaveAndReturn(3);
     EXPECT_FALSE(Shows("Pop_NonageTip"));
     EXPECT_EQ(m_Server.Count("/api/getHolidayDate.php"), 1) << "the day's list is kept";
 
     GetServerTime::SetGetTime(kSaturdayEvening + 40 * 60);
-    m_Host->foreground = false;
-    m_Pilot.Step(2);
-    m_Host->foreground = true;
-    m_Pilot.Step(3);
+    LeaveAndReturn(3);
     ASSERT_TRUE(Shows("Pop_NonageTip/Panel/Quit"));
     m_Pilot.Wait(0.5f);
     m_Pilot.Tap("Quit");
@@ -402,10 +410,7 @@ TEST_F(Compliance, TheQuickPathOffersTheRecordsIdentityAndCancelLeavesNothingOnT
     // Another device: the record came with the player, the preferences did not.
     std::filesystem::remove(m_Folder / "preferences.json");
     BootAndAgree();
-    m_Pilot.WaitUntil([] { return Shows("Pop_AlreadyRegister/Panel/Btn_Know"); }, 12, "the quick path");
-    m_Pilot.Wait(0.5f);
-    EXPECT_EQ(Player::Find("Pop_AlreadyRegister/Panel/Card").Get<Text>()->GetText(),
-              "Name: 张* \nID number: 1101**************");
+    AwaitTheQuickPathForTheAdult();
 
     m_Pilot.Tap("Btn_Cancel");
     m_Pilot.Step(2);
@@ -433,10 +438,7 @@ TEST_F(Compliance, TheCloudCopyOfTheRecordBringsItsIdentityToANewDevice) {
     std::filesystem::remove(m_Folder / "preferences.json");
     std::filesystem::remove(UserData::FilePath());
     BootAndAgree();
-    m_Pilot.WaitUntil([] { return Shows("Pop_AlreadyRegister/Panel/Btn_Know"); }, 12, "the quick path");
-    m_Pilot.Wait(0.5f);
-    EXPECT_EQ(Player::Find("Pop_AlreadyRegister/Panel/Card").Get<Text>()->GetText(),
-              "Name: 张* \nID number: 1101**************");
+    AwaitTheQuickPathForTheAdult();
     EXPECT_TRUE(AuthData::IsGetCosUser()) << "a copy that was read counts as fetched";
 }
 
@@ -478,10 +480,7 @@ TEST_F(Compliance, TheStoreLoginRoadRunsOnTheScriptedHost) {
     m_Host->Messages().Post("TapTap", "AntiState", "9002");
     m_Pilot.Step(2);
     EXPECT_EQ(m_Host->CountCalls("TapTapAnti"), 2) << "asked again";
-    m_Host->foreground = false;
-    m_Pilot.Step(2);
-    m_Host->foreground = true;
-    m_Pilot.Step(2);
+    LeaveAndReturn(2);
     EXPECT_EQ(m_Host->CountCalls("TapTapLeaveGame"), 1);
     EXPECT_EQ(m_Host->CountCalls("TapTapEnterGame"), 1);
     m_Host->Messages().Post("TapTap", "AntiState", "500");

@@ -2,14 +2,8 @@
 
 #include "chapters/shared/Ending.h"
 #include "core/config/Names.h"
-#include "game/ui/UIRoot.h"
 
 namespace Quenby {
-namespace {
-
-constexpr float kFadeOutTime = 0.6f, kFadeBackTime = 0.4f;
-
-}  // namespace
 
 void M3EndOp::Describe(Class<M3EndOp, OperationBase>& c) {
     c.Field("m_PreOp", &M3EndOp::m_PreOp)
@@ -26,12 +20,7 @@ void M3EndOp::OnPointerClick(const PointerEvent& event) {
 }
 
 void M3EndOp::FadeToEnd() {
-    const auto end = [this] {
-        m_TrainAnim->GetObject().SetActive(false);
-        UIRoot::Instance().HideBlack(kFadeBackTime);
-        EndChapter();
-    };
-    UIRoot::Instance().ShowBlack(kFadeOutTime, {this, end});
+    FadeIntoEndChapter(this, {this, [this] { m_TrainAnim->GetObject().SetActive(false); }});
 }
 
 }  // namespace Quenby

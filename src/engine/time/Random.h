@@ -12,7 +12,7 @@ public:
 
     /// From `min` up to but not including `max`; `min` when the range is empty.
     static int Range(int min, int max);
-    /// From `min` to `max`.
+    /// From `min` to `max`, both included, in 2^24 even steps.
     static float Range(float min, float max);
     /// From 0 to 1.
     static float Fraction() { return Range(0.f, 1.f); }

@@ -218,6 +218,8 @@ void MissionBase::UnlockMap() { Window_Main::OpenWindow()->UnlockMap(); }
 std::string MissionBase::RoomName(int number) const { return fmt::format("M{}_{}", Chapter(), number); }
 
 Ref<PanelBase> MissionBase::FindRoom(int number) const {
+    // "M1_1" is also within "M1_10_HiddenRoomPanel", and the first room in the chapter's tree wins: a chapter puts
+    // room 1 before rooms 10 to 19 (content.md, "Adding a room").
     const Ref<PanelBase> room = MissionManagerEx::Instance().GetPanelBase(RoomName(number));
     return room ? room : GetPanelByName(RoomName(number));
 }

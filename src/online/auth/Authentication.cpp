@@ -62,7 +62,38 @@ void Send(WebMethod method, std::string url, WebHeaders headers, std::string bod
                      std::move(done));
 }
 
+/// Signs the request as the service checks it: `ai` first when a query names one, then the service's ids, the time
+/// and the body.
+void SendSigned(WebMethod method, std::string url, const std::string& ai, std::string body,
+                Callback<const WebResponse&> done) {
+    const std::string timestamps = Timestamps();
+    std::vector<std::pair<std::string, std::string>> signed_;
+    if (!ai.empty()) signed_.emplace_back("ai", ai);
+    signed_.insert(signed_.end(), {{"appId", Authentication::AppID()},
+                                   {"bizId", Authentication::BizId()},
+                                   {"timestamps", timestamps}});
+    const WebHeaders headers{{"Content-Type", "application/json;charset=utf-8"},
+                             {"appId", Authentication::AppID()},
+                             {"bizId", Authentication::BizId()},
+                             {"timestamps", timestamps},
+                             {"sign", Authentication::Sign(Credentials().secretKey, signed_, body)}};
+    Send(method, std::move(url), headers, std::move(body), std::move(done));
+}
+
 Authentication::ResponseData FailedReply() { return {.errmsg = kRequestError}; }
+
+/// Hands the reply on parsed, and a failed request as FailedReply. The log gets `failure`, or `verb` and what the reply
+/// may show.
+Callback<const WebResponse&> Answering(const char* verb, const char* failure, Authentication::Answer callAction) {
+    return Unowned([verb, failure, callAction](const WebResponse& response) {
+        if (!response.IsOk()) {
+            Info(failure);
+            return callAction(FailedReply());
+        }
+        Info(fmt::format("{}: {}", verb, Authentication::ForLog(response.body)));
+        callAction(Authentication::Parse(response.body));
+    });
+}
 
 /// The encrypted body; nothing, with a warning, while the secret key is not a usable one.
 std::optional<std::string> Sealed(const Value& inner) {
@@ -119,14 +150,6 @@ std::string Authentication::Sign(const std::string& secretKey,
     return Crypto::ToHex(Crypto::Sha256(text));
 }
 
-WebHeaders Authentication::Headers(const std::string& timestamps, const std::string& sign) {
-    return {{"Content-Type", "application/json;charset=utf-8"},
-            {"appId", AppID()},
-            {"bizId", BizId()},
-            {"timestamps", timestamps},
-            {"sign", sign}};
-}
-
 std::string Authentication::Body(const Value& inner) {
     Value outer;
     outer.Set("data", Core::AesGcm::Encrypt(WriteJson(inner), Credentials().secretKey));
@@ -176,21 +199,8 @@ void Authentication::GetIdCard(const std::string& name, const std::string& cardI
         callAction(FailedReply());
         return;
     }
-    const std::string& body = *sealed;
-    const std::string timestamps = Timestamps();
-    const std::string sign =
-        Sign(Credentials().secretKey, {{"appId", AppID()}, {"bizId", BizId()}, {"timestamps", timestamps}}, body);
-
     NativeLoadingDialog::ShowLoading({}, {});
-    Send(WebMethod::Post, url, Headers(timestamps, sign), body, Unowned([callAction](const WebResponse& response) {
-             if (!response.IsOk()) {
-                 Info(kRequestError);
-                 callAction(FailedReply());
-                 return;
-             }
-             Info("Post: " + ForLog(response.body));
-             callAction(Parse(response.body));
-         }));
+    SendSigned(WebMethod::Post, url, {}, *sealed, Answering("Post", kRequestError, std::move(callAction)));
 }
 
 void Authentication::QueryIdCard(const std::string& ai, Answer callAction, const std::string& testCode) {
@@ -200,18 +210,7 @@ void Authentication::QueryIdCard(const std::string& ai, Answer callAction, const
                             (IsTest() && !testCode.empty() ? "?ai=" : "") + ai;
     // The address holds the hash of the identity number, so only its path is logged.
     Info("Get:" + UrlForLog(url));
-    const std::string timestamps = Timestamps();
-    const std::string sign = Sign(Credentials().secretKey,
-                                  {{"ai", ai}, {"appId", AppID()}, {"bizId", BizId()}, {"timestamps", timestamps}}, {});
-    Send(WebMethod::Get, url, Headers(timestamps, sign), {}, Unowned([callAction](const WebResponse& response) {
-             if (!response.IsOk()) {
-                 Info("实名认证结果查询接口 请求错误");
-                 callAction(FailedReply());
-                 return;
-             }
-             Info("Get: " + ForLog(response.body));
-             callAction(Parse(response.body));
-         }));
+    SendSigned(WebMethod::Get, url, ai, {}, Answering("Get", "实名认证结果查询接口 请求错误", std::move(callAction)));
 }
 
 void Authentication::Loginout(const std::string& ai, const std::string& pi, int bt, const std::string& testCode) {
@@ -232,13 +231,9 @@ void Authentication::Loginout(const std::string& ai, const std::string& pi, int 
     Info("Post:" + UrlForLog(url));
     const std::optional<std::string> sealed = Sealed(inner);
     if (!sealed) return;
-    const std::string& body = *sealed;
-    const std::string timestamps = Timestamps();
-    const std::string sign =
-        Sign(Credentials().secretKey, {{"appId", AppID()}, {"bizId", BizId()}, {"timestamps", timestamps}}, body);
-    Send(WebMethod::Post, url, Headers(timestamps, sign), body, Unowned([](const WebResponse& response) {
-             Info(response.IsOk() ? ForLog(response.body) : kRequestError);
-         }));
+    SendSigned(WebMethod::Post, url, {}, *sealed, Unowned([](const WebResponse& response) {
+                   Info(response.IsOk() ? ForLog(response.body) : kRequestError);
+               }));
 }
 
 namespace {

@@ -66,9 +66,6 @@ public:
     /// The body sent: {"data": the inner object, encrypted}. A secret key that is not 32 hexadecimal digits raises
     /// an Error.
     static std::string Body(const Value& inner);
-
-private:
-    static WebHeaders Headers(const std::string& timestamps, const std::string& sign);
 };
 
 }  // namespace Quenby

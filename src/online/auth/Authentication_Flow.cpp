@@ -199,6 +199,17 @@ void Authentication_Flow::AddChild(Object& pop) {
     root.SetAsLastSibling();
 }
 
+Object& Authentication_Flow::AddChildFrom(std::string_view templatePath) {
+    Object& pop = LoadBuiltin<Template>(templatePath)->Instantiate();
+    AddChild(pop);
+    return pop;
+}
+
+void Authentication_Flow::RemoveChildThen(Object& pop, Action then) {
+    RmoveChild(pop);
+    then();
+}
+
 void Authentication_Flow::RmoveChild(Object& pop) {
     Statics& state = State();
     if (state.childList.Remove(Ref<Object>(pop)) && state.childList.empty()) DestroyRoot();

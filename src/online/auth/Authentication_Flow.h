@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/Callback.h"
 #include "engine/scene/Object.h"
@@ -35,8 +36,12 @@ public:
 
     /// Lists the pop-up once, puts it on the root and shows the root.
     static void AddChild(Object& pop);
+    /// Makes a pop-up from that built-in template, and adds it.
+    static Object& AddChildFrom(std::string_view templatePath);
     /// Takes the pop-up off the list, hides the root when that was the last, and destroys the pop-up.
     static void RmoveChild(Object& pop);
+    /// The same, and then runs `then`, which may open the next pop-up.
+    static void RemoveChildThen(Object& pop, Action then);
     /// Hides the root; it lives on for the rest of the run.
     static void DestroyRoot(bool isRemove = false);
     static Object& RootTransform();

@@ -8,9 +8,7 @@
 #include "core/lib/DateTime.h"
 #include "core/lib/Log.h"
 #include "core/lib/Tools.h"
-#include "engine/assets/Bundle.h"
 #include "engine/io/Preferences.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
@@ -131,9 +129,8 @@ void Pop_Authentication::IfNeedOpen(Action closeAction, bool showQuickService) {
         closeAction();
         return;
     }
-    Object& object = LoadBuiltin<Template>("Prefab/Pop_Authentication")->Instantiate();
-    Authentication_Flow::AddChild(object);
-    const Ref<Pop_Authentication> pop = object.Get<Pop_Authentication>();
+    const Ref<Pop_Authentication> pop =
+        Authentication_Flow::AddChildFrom("Prefab/Pop_Authentication").Get<Pop_Authentication>();
     State().instance = pop;
     pop->closeAction = std::move(closeAction);
 }
@@ -253,10 +250,8 @@ Routine Pop_Authentication::QueryLater() {
 
 void Pop_Authentication::Close() {
     if (!closeAction) Log::i("==Pop_Authentication closeAction is null");
-    const Action action = closeAction;
     State().instance = nullptr;
-    Authentication_Flow::RmoveChild(GetObject());
-    action();
+    Authentication_Flow::RemoveChildThen(GetObject(), closeAction);
 }
 
 void Pop_AlreadyRegister::Describe(Class<Pop_AlreadyRegister, AuthenticationPopBase>& c) {
@@ -266,8 +261,7 @@ void Pop_AlreadyRegister::Describe(Class<Pop_AlreadyRegister, AuthenticationPopB
 }
 
 void Pop_AlreadyRegister::Open(Action closeAction) {
-    Object& object = LoadBuiltin<Template>("Prefab/Pop_AlreadyRegister")->Instantiate();
-    Authentication_Flow::AddChild(object);
+    Object& object = Authentication_Flow::AddChildFrom("Prefab/Pop_AlreadyRegister");
     object.Get<Pop_AlreadyRegister>()->closeAction = std::move(closeAction);
 }
 
@@ -281,9 +275,7 @@ void Pop_AlreadyRegister::Start() {
 void Pop_AlreadyRegister::Btn_Know() {
     const std::shared_ptr<UserData> record = UserData::GetData();
     AuthData::SaveAuthentication(record->idName.value_or(""), record->idNumber.value_or(""));
-    const Action action = closeAction;
-    Authentication_Flow::RmoveChild(GetObject());
-    action();
+    Authentication_Flow::RemoveChildThen(GetObject(), closeAction);
 }
 
 void Pop_AlreadyRegister::Btn_Cancel() {

@@ -2,12 +2,10 @@
 
 #include "core/lib/Log.h"
 #include "core/lib/Tools.h"
-#include "engine/assets/Bundle.h"
 #include "engine/base/Error.h"
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/WebRequest.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "host/Host.h"
@@ -140,9 +138,7 @@ void Pop_NonageTip::IsNotNonageTimeOpen(Action closeAction) {
 
 void Pop_NonageTip::Open(Action closeAction) {
     if (State().instance) return;
-    Object& object = LoadBuiltin<Template>("Prefab/Pop_NonageTip")->Instantiate();
-    Authentication_Flow::AddChild(object);
-    const Ref<Pop_NonageTip> pop = object.Get<Pop_NonageTip>();
+    const Ref<Pop_NonageTip> pop = Authentication_Flow::AddChildFrom("Prefab/Pop_NonageTip").Get<Pop_NonageTip>();
     State().instance = pop;
     pop->closeAction = std::move(closeAction);
 }
@@ -151,10 +147,8 @@ void Pop_NonageTip::OnEnable() { Btn_Know->onClick.AddListener({this, &Pop_Nonag
 void Pop_NonageTip::OnDisable() { Btn_Know->onClick.RemoveListeners(this); }
 
 void Pop_NonageTip::Btn_KnowClick() {
-    const Action action = closeAction;
     State().instance = nullptr;
-    Authentication_Flow::RmoveChild(GetObject());
-    action();
+    Authentication_Flow::RemoveChildThen(GetObject(), closeAction);
     Tools::ExitGame();
 }
 

@@ -94,9 +94,8 @@ void Pop_PermissionsRequest::Describe(Class<Pop_PermissionsRequest, Authenticati
 }
 
 void Pop_PermissionsRequest::Open(Action callBack, const List<std::string>& permissions) {
-    Object& object = LoadBuiltin<Template>("Prefab/Pop_PermissionsRequest")->Instantiate();
-    Authentication_Flow::AddChild(object);
-    const Ref<Pop_PermissionsRequest> pop = object.Get<Pop_PermissionsRequest>();
+    const Ref<Pop_PermissionsRequest> pop =
+        Authentication_Flow::AddChildFrom("Prefab/Pop_PermissionsRequest").Get<Pop_PermissionsRequest>();
     pop->OnOpen(permissions, std::move(callBack));
     pop->OnRefreshUI();
 }
@@ -156,9 +155,7 @@ void Pop_PermissionsRequest::Btn_RefuseClick() { Authentication_Flow::ShowMsg("�
 
 void Pop_PermissionsRequest::Close() {
     Btn_Permissions->SetInteractable(false);
-    const Action action = closeAction;
-    Authentication_Flow::RmoveChild(GetObject());
-    action();
+    Authentication_Flow::RemoveChildThen(GetObject(), closeAction);
 }
 
 void Pop_PermissionsRequest::PermissionGranted(const std::string& permission) {
@@ -219,9 +216,7 @@ void Pop_ContentTip::Open(int type) {
     } catch (const Error&) {
         Log::w("PrivacyAsset cannot be read");
     }
-    Object& object = LoadBuiltin<Template>("Prefab/Pop_ContentTip")->Instantiate();
-    Authentication_Flow::AddChild(object);
-    const Ref<Pop_ContentTip> pop = object.Get<Pop_ContentTip>();
+    const Ref<Pop_ContentTip> pop = Authentication_Flow::AddChildFrom("Prefab/Pop_ContentTip").Get<Pop_ContentTip>();
     const Value& text = privacy[type == 1 ? "PrivacyStr" : "TemsStr"];
     pop->m_TextTitle->SetText(ComplianceText::Localize(type == 1 ? "隐私政策" : "用户协议"));
     pop->m_TextContent->SetText(text.IsString() ? text.AsString() : std::string());

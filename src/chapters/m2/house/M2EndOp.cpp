@@ -3,13 +3,11 @@
 #include "chapters/shared/Ending.h"
 #include "game/flow/MissionBase.h"
 #include "game/flow/MissionManager.h"
-#include "game/ui/UIRoot.h"
 
 namespace Quenby {
 namespace {
 
 constexpr float kRoomChangeTime = 1.5f;
-constexpr float kFadeOutTime = 0.6f, kFadeBackTime = 0.4f;
 
 }  // namespace
 
@@ -40,12 +38,6 @@ void M2EndOp::GoToLastRoom() {
     After(kRoomChangeTime, [this] { StartChat(m_SensibilityEnd2, {this, &M2EndOp::FadeToEnd}); });
 }
 
-void M2EndOp::FadeToEnd() {
-    const auto end = [] {
-        UIRoot::Instance().HideBlack(kFadeBackTime);
-        EndChapter();
-    };
-    UIRoot::Instance().ShowBlack(kFadeOutTime, {this, end});
-}
+void M2EndOp::FadeToEnd() { FadeIntoEndChapter(this); }
 
 }  // namespace Quenby

@@ -7,14 +7,12 @@
 #include "game/flow/MissionBase.h"
 #include "game/flow/MissionManager.h"
 #include "game/scene/PanelBase.h"
-#include "game/ui/UIRoot.h"
 
 namespace Quenby {
 namespace {
 
 /// As long as a move between rooms takes.
 constexpr float kMoveTime = 1.5f;
-constexpr float kFadeOut = 0.6f, kFadeIn = 0.4f;
 
 MissionBase& Chapter() { return *MissionManager::Instance().m_MissionNow; }
 
@@ -22,11 +20,6 @@ MissionBase& Chapter() { return *MissionManager::Instance().m_MissionNow; }
 int CurrentRoomNumber() {
     const List<std::string> pieces = Split(Chapter().m_CurrentPanel->Name(), "_");
     return pieces.HasIndex(1) ? ToInt(pieces[1]) : 0;
-}
-
-void FadeIntoFilm() {
-    UIRoot::Instance().HideBlack(kFadeIn);
-    EndChapter();
 }
 
 }  // namespace
@@ -71,9 +64,7 @@ void M4EndOp::GoOnFrom(int roomNumber) {
 }
 
 void M4EndOp::CommonChat() {
-    StartChat(m_CommonChatID, {this, [this] {
-                                   UIRoot::Instance().ShowBlack(kFadeOut, {this, [] { FadeIntoFilm(); }});
-                               }});
+    StartChat(m_CommonChatID, {this, [this] { FadeIntoEndChapter(this); }});
 }
 
 }  // namespace Quenby
