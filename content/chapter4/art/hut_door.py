@@ -13,17 +13,48 @@ def hut_front(d, door_open):
     return hut
 
 
-d = dawn("M4HutDoor", hill=False, vanish=(300, 380), sight=16, exposure=.85)
+def wall_lantern(face, u, v):
+    """An iron lantern on a bracket, lit: the one warm light in the grey morning (metres of a wall)."""
+    face.wire([(u, v + .32), (u + .18, v + .32)], IRON, .025)
+    p = face.at(u + .18, v + .3, .0024)
+    p.glow(0, 90, 420, LANTERN, .5)
+    p.wire("M-30-10C-34-60 34-60 30-10", IRON, 8)
+    p.shape("M-40-10H40L34 10H-34Z", metal(IRON), ink=1.2)
+    p.rect(-30, 10, 60, 90, grad(lit("#fff3c8"), lit("#f5b04e")), r=4, ink=1.4)
+    p.line([[(-10, 12), (-10, 98)], [(10, 12), (10, 98)]], IRON, 4)
+    flame(p, 0, 80, 40)
+    p.shape("M-40 100H40L30 120H-30Z", metal(IRON), ink=1.2)
+
+
+d = dawn("M4HutDoor", hill=False, vanish=(300, 380), sight=16, exposure=.72)
 hills(d, 120, 2, .3)
+d.glow(640, 290, 320, lit("#f3d3a0"), .45, ry=120)
 d.light(-.4, 1.6, 4.2, LANTERN, 1.4, 2.6)
 silt(d)
+mist(d, 14, 1.6, .35)
+for x, z, r in ((-1.2, 5.2, .5), (1.3, 3.4, .4), (-2.4, 9, .8)):
+    puddle(d, x, z, r)
+for _ in range(30):
+    x, z = d.rng.uniform(-3, 3), d.rng.uniform(2, 6)
+    d.floor.ellipse(x, z, .03, .02, lit("#d8d2c0"), opacity=.7)
 for x, z in ((-.1, 2.3), (.1, 3.1), (-.15, 3.9)):
     d.floor.ellipse(x, z, .24, .12, lit("#a09a88"), "stone", shadow=.02)
+# A washing line from the hut's corner to a pole, with Gran's cloths on it.
+line_pole = d.model(-3.4, 6.2)
+line_pole.cylinder(0, 0, 0, .05, 2.3, "#6a5a48")
 hut = hut_front(d, False)
+cable(d, (-3.4, 2.25, 6.2), (-3.1, 2.3, 8.0), sag=.18, colour="#b39a6c", r=.01)
+for t, colour in ((.3, "#d9cfb4"), (.55, INDIGO), (.78, "#c8503c")):
+    x, y, z = -3.4 + .3 * t, 2.2 - .12 * 4 * t * (1 - t), 6.2 + 1.8 * t
+    d.card(x, y, z).at(0, 0, .004).shape("M-40 0H40L44 100Q0 110-44 100Z", satin(colour), "cloth", ink=1.2)
 chimney = d.model(1.1, 8.9)
 chimney.box(0, 3.6, 0, .45, 1.1, .45, "#8a7a6a", "brick")
 for i, (x, y, r) in enumerate(((395, 90, 26), (385, 60, 34), (400, 24, 44))):
     d.glow(x, y, r, PEARL, .35 - i * .06)
+# The window's warmth on the silt in front of the hut.
+d.floor.glow(-1.6, 7.4, 1.3, lit(LANTERN), .25, ry=.7)
+d.floor.glow(.6, 7.2, 1.1, lit(LANTERN), .22, ry=.6)
+wall_lantern(hut.front, .82, 1.6)
 with d.layer("door", warm=.8):
     door(hut.front, .25, w=1, h=2, style="plank", colour="#7a6248")
     p = hut.front.at(.25, 1.35, .0016)
@@ -39,6 +70,10 @@ with d.layer("sign", warm=.9):
         bracket.line([(u, 2.35), (u, 2.15)], IRON, .012)
     bracket.rect(-1.45, 1.7, .7, .45, satin("#a58a62"), "wood wear", shadow=.02)
     bracket.at(-1.1, 1.925, .0035).emblem("house", 0, 0, 70, "#5a4a38", carved=True)
+# Her bench under the window, a pail, and pots of herbs by the step.
+bench(hut.front, -1.55, 0, w=1.1, back=False, colour="#7a6248", turn=180)
+for x, colour in ((-.55, "#a85f3f"), (-.33, "#8a5a3a")):
+    plant(d, x, 4.65, h=.4, pot=colour)
 with d.layer("woodshed", warm=.3):
     m = d.model(3.2, 6.6, turn=-28)
     shed = m.box(0, 0, 0, 2.2, 2.1, 1.6, "#6a5a48", "planks")
@@ -48,7 +83,18 @@ with d.layer("woodshed", warm=.3):
 vessel(d, -1.7, 3.6, kind="bucket", colour=STEEL)
 thread(d, "M300 860Q320 780 296 700T300 640", 3)
 drips(d, 300, 650, 40, 5)
+# The near ground lies in the hut's shadow, still grey before the sun.
+for k in range(8):
+    d.rect(0, 600 + k * 34, 640, 260 - k * 34, "#101216", opacity=.07)
+# Near the eye: an old barrel with weed dried on it, a broken fence along the right, and tall grass.
+barrel(d, -1.3, 2.7, r=.28, h=.8, colour="#6a5644", inside="#2a2420")
+weed(d.card(-1.3, .78, 2.45), 0, 0, .45, 6)
+fence(d, 2.15, 3.0, w=1.6, h=.9, colour="#8a7a62", turn=90)
 tuft(d, -2.6, 2.6, .6, "#8a8a62")
+tuft(d, -1.05, 2.0, .5, "#8a8a62")
+tuft(d, 1.45, 2.2, .55, "#7a7a58")
+d.glow(0, 860, 300, "#07070f", .45)
+d.glow(640, 860, 260, "#07070f", .4)
 
 
 # The door up close: three dials, a notch above each.

@@ -134,7 +134,7 @@ d.rect(0, 0, 640, 18, "#2a2420")
 # The frame: two posts, the top beam and the breast beam, pegged and wedged.
 for x in (60, 580):
     d.rect(x - 26, 40, 52, 800, satin(OAK), "wood wear", shadow=14, ink=1.8)
-    d.rect(x - 26, 40, 52, 800, grad("#00000000", "#07070f"), opacity=.25)
+    d.rect(x + 8, 40, 18, 800, "#07070f", opacity=.22)
 for y in (80, 780):
     d.rect(20, y - 22, 600, 44, satin(darker(OAK, .08)), "wood wear", shadow=10, ink=1.8)
     for x in (60, 580):

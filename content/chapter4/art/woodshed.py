@@ -186,8 +186,6 @@ with d.part("opened", 320, 430, 600, 620, hidden=True) as p:
     p.rect(-270, 150, 540, 12, satin("#5a3e2a"), "wood", shadow=4)
     items.hammer(p.at(150, -150, 1.8, -30), OAK)
     items.screwdriver(p.at(170, 90, 1.6, 60), RED)
-    items.wrench(p.at(-150, -170, 1.5, 20), STEEL)
-    p.wire("M-240-40Q-200-90-150-40T-60-40", "#9a8258", 7)
     for x, y in ((-200, 220), (-170, 240), (-150, 210), (20, 250), (60, 230), (100, 215), (-60, 235)):
         p.wire(f"M{x} {y}l14 -30", STEEL, 4)
 with d.part("pliers", 230, 450, 200, 200, hidden=True) as p:
