@@ -97,34 +97,71 @@ d.glow(0, 860, 300, "#07070f", .45)
 d.glow(640, 860, 260, "#07070f", .4)
 
 
+def strap(d, y, x0=0, x1=640):
+    """An iron band across the door's planks, nailed, in pixels."""
+    d.rect(x0, y - 16, x1 - x0, 32, metal(IRON), "rust", shadow=6, ink=1.4)
+    for x in range(x0 + 30, x1, 70):
+        d.circle(x, y, 6, ball("#5a5450"), ink=.8)
+
+
 # The door up close: three dials, a notch above each.
 d = Closeup("M4HutLock", chapter=4, colour="#7a6248", mat="planks")
-d.glow(520, 120, 420, LANTERN, .25)
+d.glow(640, 60, 700, LANTERN, .8)
+d.glow(0, 860, 420, "#07070f", .5)
 for x in (90, 550):
     d.rect(x - 22, 0, 44, 860, satin("#5a4634"), "wood wear")
+# Ten years of water left their mark low on the door, and moss in the cracks.
+d.rect(0, 600, 640, 260, "#3a3a30", opacity=.25)
+d.rect(0, 597, 640, 5, lighter(BLEACHED, .2), opacity=.22)
+for x in range(20, 640, 46):
+    d.blob(lump(d.rng, x, 850, 26, 12), WEED, opacity=.7)
+strap(d, 150)
+strap(d, 720)
 plate(d, 320, 430, 600, 290, IRON, "rust wear", r=16, shadow=14)
 for i, x in enumerate((135, 320, 505)):
     recess(d, x, 440, 182, 182, "#2a2420", r=91)
     d.shape(f"M{x - 16} 306H{x + 16}L{x} 334Z", metal(BRASS), shadow=3)
 for i, p in d.grid("dial", 320, 440, 3, 1, 180, gap=5):
     sign_dial(p, 84, DIAL_START[i])
-d.rect(240, 640, 160, 40, metal(IRON), r=8, shadow=6)
-keyhole(d, 320, 740, 70, IRON)
+# A ring to pull it by, and the keyhole nobody has the key to.
+d.circle(320, 640, 20, metal(IRON), shadow=5, ink=1.2)
+d.wire("M290 650Q280 720 320 730Q360 720 350 650", IRON, 10)
+keyhole(d, 470, 650, 70, IRON)
 drips(d, 200, 820, 60, 6)
+d.glow(560, 160, 200, "#fff1d0", .18)
 
 
 # The hanging sign, both faces. Lina's moth is carved on the back, between the moon and Ren's lantern.
-d = Closeup("M4HutSign", chapter=4, colour="#4e4a40", mat="planks")
-d.glow(500, 100, 420, LANTERN, .3)
+d = Closeup("M4HutSign", chapter=4, colour="#b8ab8c", mat="plaster")
+# The hut's front wall behind it: plaster, a timber, the thatch's edge, and the lantern's light from the right.
+d.glow(660, 280, 760, LANTERN, .85)
+d.glow(0, 860, 460, "#07070f", .5)
+d.rect(0, 0, 640, 70, satin("#8a7a52"), "thatch", shadow=14)
+d.line([[(x, 60), (x + d.rng.uniform(-8, 8), 96 + d.rng.uniform(0, 20))] for x in range(0, 640, 9)], "#6a5a3a", 2, .8)
+d.rect(0, 170, 640, 40, satin(WALNUT), "wood wear", shadow=8, ink=1.4)
+d.rect(480, 210, 40, 650, satin(WALNUT), "wood wear", shadow=8, ink=1.4)
+d.rect(0, 700, 640, 160, darker(BLEACHED, .6), opacity=.35)
+d.rect(0, 696, 640, 8, lighter(BLEACHED, .3), opacity=.4)
+for u in (60, 300, 560):
+    d.line([(u, 210), (u + 4, 240), (u - 2, 280)], WEED, 3, .8)
 d.wire([(90, 120), (550, 120)], IRON, 14)
+d.circle(90, 120, 14, metal(IRON), ink=1.2).circle(550, 120, 14, metal(IRON), ink=1.2)
 for x in (200, 440):
     chain(d, f"M{x} 126V250", 10, IRON)
+d.rect(60, 250, 520, 380, "#07070f", r=14, opacity=.35, blur=10)
 with d.part("front", 320, 430, 520, 380) as p:
     p.rect(-240, -170, 480, 340, satin("#a58a62"), "wood wear", r=14, shadow=14, ink=2)
+    p.rect(-222, -152, 444, 304, None, r=10, ink=1).bevel(-240, -170, 480, 340, 10)
+    for x in (-40, 40):
+        p.circle(x * 5, -150, 7, metal(IRON))
     p.emblem("house", 0, -20, 170, "#5a4a38", carved=True)
     p.scribble(-120, 90, 240, 40, 1, "#5a4a38")
+    p.glow(180, -120, 200, "#fff1d0", .2)
 with d.part("back", 320, 430, 520, 380, hidden=True) as p:
     p.rect(-240, -170, 480, 340, satin("#9a8058"), "wood wear", r=14, shadow=14, ink=2)
+    p.rect(-222, -152, 444, 304, None, r=10, ink=1).bevel(-240, -170, 480, 340, 10)
+    for x in (-40, 40):
+        p.circle(x * 5, -150, 7, metal(IRON))
     for k, sign in enumerate(("moon", "moth", "lantern")):
         p.circle(-150 + k * 150, 0, 62, lit("#b69c74"), ink=1.2)
         p.emblem(sign, -150 + k * 150, 0, 86, "#3f3428", carved=True)
@@ -132,3 +169,12 @@ with d.part("back", 320, 430, 520, 380, hidden=True) as p:
     p.digits("1", -150, 128, 26, "#5a4a38")
     p.digits("2", 0, 128, 26, "#5a4a38")
     p.digits("3", 150, 128, 26, "#5a4a38")
+    p.glow(180, -120, 200, "#fff1d0", .2)
+# Near the eye, at the foot of the wall: her pots of herbs on the bench.
+d.rect(0, 790, 640, 22, satin("#7a6248"), "wood wear", shadow=8, ink=1.4)
+for x, colour in ((110, "#a85f3f"), (520, "#8a5a3a")):
+    pot = d.at(x, 790)
+    for k in range(9):
+        pot.shape(f"M0 0Q{-40 + k * 10} -60 {-50 + k * 12} -{90 + k % 3 * 20}Q{-30 + k * 8} -50 6 0Z",
+                  darker("#6f8a4a", k % 3 * .15), ink=.6)
+    pot.shape("M-40 0H40L32 60H-32Z", satin(colour), "wear", ink=1.4, shadow=6)
