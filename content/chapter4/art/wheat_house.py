@@ -73,11 +73,11 @@ wf.circle(0, .95, .04, "#6a4a34")
 with d.layer("hens", warm=.3):
     beam = d.card(0, 2.5, 3.6).at(0, 0, .0034)
     for k, x in enumerate((-240, -90, 100, 230)):
-        hen(beam, x, -20, 1, asleep=True)
+        hen(beam, x, -20, 1.3, asleep=True)
 with d.layer("hensAwake", hidden=True):
     beam = d.card(0, 2.5, 3.6).at(0, 0, .0034)
     for k, x in enumerate((-240, -90, 100, 230)):
-        hen(beam, x, -20 - (k % 2) * 20, 1)
+        hen(beam, x, -20 - (k % 2) * 20, 1.3)
 with d.layer("ladder", warm=.2):
     ladder(d, .1, 4.3, h=2.6, lean=.5)
 with d.layer("moths", warm=.6):
@@ -139,6 +139,12 @@ for y in (80, 780):
     d.rect(20, y - 22, 600, 44, satin(darker(OAK, .08)), "wood wear", shadow=10, ink=1.8)
     for x in (60, 580):
         d.circle(x, y, 9, satin(WALNUT), ink=1).rect(x - 34, y - 8, 10, 16, satin("#8a6a4c"), ink=.8)
+# Ten years under the lake: weed dried on the top beam, silt in the grain of the posts.
+for x in (44, 70, 572, 598):
+    d.line([(x, 100), (x + 5, 150), (x - 3, 200 + x % 40)], WEED, 3.5, .85)
+for x in (60, 580):
+    for k in range(4):
+        d.rect(x - 26, 620 + k * 40, 52, 220 - k * 40, SILT, opacity=.14)
 # Behind the threads: the warp, pale and taut, in front of a dark cloth so that the red reads.
 d.rect(86, 102, 468, 656, "#2e2a24", "cloth", opacity=.82)
 d.line([[(x, 104), (x, 756)] for x in range(96, 546, 9)], "#d9cfb4", 1.1, .28)
