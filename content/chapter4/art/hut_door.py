@@ -13,19 +13,6 @@ def hut_front(d, door_open):
     return hut
 
 
-def wall_lantern(face, u, v):
-    """An iron lantern on a bracket, lit: the one warm light in the grey morning (metres of a wall)."""
-    face.wire([(u, v + .32), (u + .18, v + .32)], IRON, .025)
-    p = face.at(u + .18, v + .3, .0024)
-    p.glow(0, 90, 420, LANTERN, .5)
-    p.wire("M-30-10C-34-60 34-60 30-10", IRON, 8)
-    p.shape("M-40-10H40L34 10H-34Z", metal(IRON), ink=1.2)
-    p.rect(-30, 10, 60, 90, grad(lit("#fff3c8"), lit("#f5b04e")), r=4, ink=1.4)
-    p.line([[(-10, 12), (-10, 98)], [(10, 12), (10, 98)]], IRON, 4)
-    flame(p, 0, 80, 40)
-    p.shape("M-40 100H40L30 120H-30Z", metal(IRON), ink=1.2)
-
-
 d = dawn("M4HutDoor", hill=False, vanish=(300, 380), sight=16, exposure=.72)
 hills(d, 120, 2, .3)
 d.glow(640, 290, 320, lit("#f3d3a0"), .45, ry=120)
@@ -54,12 +41,14 @@ for i, (x, y, r) in enumerate(((395, 90, 26), (385, 60, 34), (400, 24, 44))):
 # The window's warmth on the silt in front of the hut.
 d.floor.glow(-1.6, 7.4, 1.3, lit(LANTERN), .25, ry=.7)
 d.floor.glow(.6, 7.2, 1.1, lit(LANTERN), .22, ry=.6)
-wall_lantern(hut.front, .82, 1.6)
 with d.layer("door", warm=.8):
     door(hut.front, .25, w=1, h=2, style="plank", colour="#7a6248")
     p = hut.front.at(.25, 1.35, .0016)
     for i, x in enumerate((-150, 0, 150)):
         sign_dial(p.at(x, 0), 62, DIAL_START[i])
+# Lamplight under the door: somebody is at home.
+hut.front.rect(-.22, .0, .94, .025, lit(LANTERN), opacity=.9)
+hut.front.glow(.25, .02, .6, lit(LANTERN), .35, ry=.08)
 with d.layer("doorOpen", hidden=True):
     door(hut.front, .25, w=1, h=2, style="plank", colour="#7a6248", open=70, beyond="#6a4424")
     hut.front.at(.25, 1, .002).glow(0, 0, 260, LANTERN, .6)
@@ -106,7 +95,7 @@ def strap(d, y, x0=0, x1=640):
 
 # The door up close: three dials, a notch above each.
 d = Closeup("M4HutLock", chapter=4, colour="#7a6248", mat="planks")
-d.glow(640, 60, 700, LANTERN, .8)
+d.glow(0, 520, 700, LANTERN, .7)
 d.glow(0, 860, 420, "#07070f", .5)
 for x in (90, 550):
     d.rect(x - 22, 0, 44, 860, satin("#5a4634"), "wood wear")
@@ -133,9 +122,11 @@ d.glow(560, 160, 200, "#fff1d0", .18)
 
 # The hanging sign, both faces. Lina's moth is carved on the back, between the moon and Ren's lantern.
 d = Closeup("M4HutSign", chapter=4, colour="#b8ab8c", mat="plaster")
-# The hut's front wall behind it: plaster, a timber, the thatch's edge, and the lantern's light from the right.
-d.glow(660, 280, 760, LANTERN, .85)
+# The hut's front wall behind it: plaster, a timber, the thatch's edge, and the lit window's glow from below.
+d.glow(110, 800, 620, LANTERN, .8)
 d.glow(0, 860, 460, "#07070f", .5)
+for k in range(6):
+    d.rect(0, 60, 640, 40 + k * 40, "#101216", opacity=.08)
 d.rect(0, 0, 640, 70, satin("#8a7a52"), "thatch", shadow=14)
 d.line([[(x, 60), (x + d.rng.uniform(-8, 8), 96 + d.rng.uniform(0, 20))] for x in range(0, 640, 9)], "#6a5a3a", 2, .8)
 d.rect(0, 170, 640, 40, satin(WALNUT), "wood wear", shadow=8, ink=1.4)

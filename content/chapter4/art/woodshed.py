@@ -132,7 +132,7 @@ with d.layer("toolbox", warm=.7):
     p = box_.front.at(0, .2, .0011)
     for i in range(9):
         log_end(p.at(-100 + i % 3 * 100, -100 + i // 3 * 100), 44, seed=i)
-# Near the eye: a sawhorse with a half-cut log, a basket of kindling, and the lantern he never lit.
+# Near the eye: the chopping block with the axe in it, and a basket of kindling.
 block = d.model(.95, 1.95)
 block.lathe(0, 0, 0, [(.27, 0), (.25, .05), (.24, .4), (.23, .44)], "#6a5040", inside="#c9a46a")
 ring = block.level(.44)
@@ -148,11 +148,15 @@ for k in range(7):
     lean = d.rng.uniform(-.1, .1)
     basket.rod([(-.12 + k * .04, .1, -.05 + (k % 3) * .04), (-.12 + k * .04 + lean, .3 + (k % 2) * .05, .0)], .014,
                "#a07e56")
+# A trug hung from the beam out of the mice's reach, and a bunch of kindling tied beside it.
 hang = d.model(-.85, 2.3)
 hang.casts = False
-hang.rod([(0, 2.3, 0), (0, 1.95, 0)], .006, IRON)
-hang.lathe(0, 1.66, 0, [(.07, 0), (.09, .05), (.07, .24), (.04, .28), (.02, .3)], "#4a4440")
-hang.lathe(0, 1.72, 0, [(.055, 0), (.065, .08), (.05, .16)], "#9aa49a")
+hang.rod([(0, 2.3, 0), (0, 1.9, 0)], .006, "#9a8258")
+hang.lathe(0, 1.72, 0, [(.04, 0), (.16, .1), (.18, .14)], "#8a6e46", inside="#2a2018")
+hang.rod([(-.17, 1.86, 0), (0, 1.96, 0), (.17, 1.86, 0)], .008, "#8a6e46")
+for k in range(7):
+    hang.rod([(.3 + k * .015, 1.55, -.02 + k % 2 * .03), (.28 + k * .02, 2.0, 0)], .012, "#a07e56")
+hang.rod([(.29, 1.9, 0), (.38, 1.9, 0)], .015, "#8a5a3a")
 d.glow(640, 860, 320, "#07070f", .5)
 d.glow(0, 860, 260, "#07070f", .45)
 d.glow(0, 0, 340, "#07070f", .45)
@@ -231,11 +235,10 @@ for x, y in ((180, 700), (215, 735), (420, 690), (455, 730), (380, 770)):
         d.circle(x + (k - 1.5) * 7, y - (k % 2) * 6, 3.5, "#2a2218", opacity=.7)
 for x, y in ((520, 700), (540, 712), (560, 690), (100, 760), (585, 705)):
     d.ellipse(x, y, 7, 4, ball("#c8b078"), ink=.6)
-# A crust it has been at, a button and a bent nail: what a mouse keeps.
+# A crust it has been at and a button: what a mouse keeps.
 d.at(560, 770, 1, -14).blob("M-40-14Q-10-30 40-16Q50 4 30 16Q-10 24-44 10Z", satin("#c89a5a"), "wear", ink=1.4, shadow=5)
 d.at(560, 770, 1, -14).blob("M-30-6Q-6-16 30-8Q32 4 20 8Q-8 12-32 4Z", "#ead8b0")
 d.circle(84, 820, 16, satin("#4f7ab0"), ink=1.2, shadow=3).circle(78, 816, 3, "#1a1a24").circle(90, 824, 3, "#1a1a24")
-d.at(620, 640, 1, 70).wire("M0 0V40Q0 52 12 52", STEEL, 4)
 d.glow(0, 860, 300, "#07070f", .5)
 with d.part("guard", 320, 520, 360, 240) as p:
     mouse(p, 0, 30, 3)
