@@ -146,7 +146,15 @@ for x in (60, 580):
     for k in range(4):
         d.rect(x - 26, 620 + k * 40, 52, 220 - k * 40, SILT, opacity=.14)
 # Behind the threads: the warp, pale and taut, in front of a dark cloth so that the red reads.
-d.rect(86, 102, 468, 656, "#2e2a24", "cloth", opacity=.82)
+# Through the warp, out of focus: the room behind, and its window with the morning in it.
+with d.clip(rectangle(86, 102, 468, 656)):
+    d.rect(86, 102, 468, 656, "#5a5648", "plaster")
+    d.rect(70, 560, 500, 220, "#3a342a", blur=6)
+    d.rect(120, 150, 150, 170, lit("#e9d8b0"), blur=6)
+    d.rect(190, 146, 10, 178, "#3a342a", blur=3).rect(116, 230, 158, 10, "#3a342a", blur=3)
+    d.shape("M120 320L270 320L460 700L200 700Z", lit("#f6d8a0"), opacity=.18, blur=10)
+    d.rect(400, 220, 110, 340, "#4a3c2e", blur=5)
+    d.rect(86, 102, 468, 656, "#1e1a16", opacity=.55)
 d.line([[(x, 104), (x, 756)] for x in range(96, 546, 9)], "#d9cfb4", 1.1, .28)
 # The heddle bar and the reed near the top; the cloth woven so far near the bottom, rolled on the beam.
 d.rect(86, 126, 468, 16, satin("#8a6a4c"), "wood", shadow=5, ink=1.2)

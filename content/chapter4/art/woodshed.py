@@ -179,6 +179,7 @@ for y in (300, 540):
 panel(d, 320, 400, 560, 560, "#6a4a34", "wood wear", border=30, corners=IRON)
 d.rect(290, 676, 60, 64, metal(IRON), r=6, ink=1.4, shadow=6).circle(320, 716, 10, "#1a1612")
 d.glow(560, 120, 360, "#fff1d0", .16)
+d.shape("M420 0H640V180L140 860H-60Z", lit("#f6d8a0"), opacity=.1, blur=14)
 d.scribble(80, 130, 120, 22, 1, "#e8e0c8", .5)
 for i, p in d.grid("end", 320, 400, 3, 3, 150, gap=14):
     log_end(p, 64, seed=i)
