@@ -50,13 +50,12 @@ def shell(d, drowned):
 
 
 def near(d, drowned):
-    """What lies near the eye: her basket of onions and a footstool with her knitting, or what is left of them."""
-    basket = d.model(-.95, 2.15, turn=30 if drowned else 0)
-    basket.lathe(0, 0, 0, [(.2, 0), (.24, .18), (.25, .21)], "#6a6a5a" if drowned else "#8a6e46",
-                 inside="#2a2420" if drowned else "#2a2018")
+    """What lies near the eye: her crate of onions and a footstool with her knitting, or what is left of them."""
+    crate(d, -.95, 2.3, w=.5, h=.22, depth=.36, colour="#6a6a60" if drowned else "#8a6a4c", turn=25 if drowned else 0)
     if not drowned:
-        for x, z in ((-.08, -.04), (.08, .02), (0, .08), (-.1, .08), (.1, -.06)):
-            basket.lathe(x, .17, z, [(.01, 0), (.06, .04), (.04, .09), (.005, .12)], "#c88a4a")
+        onions = d.model(-.95, 2.3)
+        for x, z in ((-.12, .08), (.1, .12), (0, .2), (-.14, .24), (.13, .26), (0, .1)):
+            onions.lathe(x, .22, z, [(.01, 0), (.06, .04), (.04, .09), (.005, .14)], "#a04a60")
     else:
         for x, z in ((-.6, 1.9), (-.45, 2.0)):
             d.model(x, z).lathe(0, 0, 0, [(.01, 0), (.05, .03), (.03, .07), (.005, .09)], "#6a5a48")

@@ -99,12 +99,9 @@ litter(d, .2, 2.4, n=14, r=1.2, colour="#c8b078", leaves=True)
 for _ in range(40):
     x, z, angle = d.rng.uniform(-1.6, 1.8), d.rng.uniform(1.8, 4.2), d.rng.uniform(0, math.pi)
     d.floor.line([[(x, z), (x + math.cos(angle) * .12, z + math.sin(angle) * .12)]], "#d8b870", .012, .7)
-# Near the eye: a basket of wool with a ball run off across the boards, and her stool.
+# Near the eye: a crate heaped with wool, a ball run off across the boards, and her stool.
 stool(d, -1.05, 2.35, h=.45, colour="#7a6248")
-basket = d.model(.95, 2.1)
-basket.lathe(0, 0, 0, [(.2, 0), (.24, .2), (.25, .23)], "#8a6e46", inside="#2a2018")
-weave = basket.flat(.25)
-weave.line([[(-.25, y), (.25, y)] for y in (.05, .1, .15)], "#5a4630", .008, .6)
+crate(d, .95, 2.3, w=.55, h=.24, depth=.4, colour="#8a6a4c")
 
 
 def wool(card, colour, r):
@@ -175,8 +172,8 @@ shuttle.rect(-24, -6, 48, 12, satin(THREAD), r=5, ink=.8)
 d.glow(320, 860, 200, "#07070f", .35, ry=50)
 # Near the eye: a skein of wool and the weaver's scissors.
 skein = d.at(90, 836, 1, -10)
-skein.ellipse(0, 0, 74, 30, satin("#c8503c"), "cloth", ink=1.6, shadow=6)
-skein.line([[(-60 + k * 12, -22), (-50 + k * 12, 22)] for k in range(10)], darker(THREAD, .5), 1.4, .6)
+skein.ellipse(0, 0, 74, 30, satin(INDIGO), "cloth", ink=1.6, shadow=6)
+skein.line([[(-60 + k * 12, -22), (-50 + k * 12, 22)] for k in range(10)], darker(INDIGO, .5), 1.4, .6)
 items.scissors(d.fit(570, 820, 120, turn=-30), STEEL)
 for k in range(5):
     d.place(f"line{k}", 320, 120 + k * 20, 25, 40)

@@ -132,7 +132,7 @@ with d.layer("toolbox", warm=.7):
     p = box_.front.at(0, .2, .0011)
     for i in range(9):
         log_end(p.at(-100 + i % 3 * 100, -100 + i // 3 * 100), 44, seed=i)
-# Near the eye: the chopping block with the axe in it, and a basket of kindling.
+# Near the eye: the chopping block with the axe in it, and kindling.
 block = d.model(.95, 1.95)
 block.lathe(0, 0, 0, [(.27, 0), (.25, .05), (.24, .4), (.23, .44)], "#6a5040", inside="#c9a46a")
 ring = block.level(.44)
@@ -140,23 +140,20 @@ for k in (.75, .5, .25):
     ring.line([oval(0, 0, .23 * k, .23 * k)], "#8a6a4c", .006, .8)
 ring.line([[(-.2, .02), (.15, -.05)]], "#3a2a1c", .01)
 items.axe(d.card(.95, .62, 1.9).at(0, 0, .0042, 150), OAK)
-basket = d.model(.3, 1.75)
-basket.lathe(0, 0, 0, [(.15, 0), (.18, .13), (.19, .16)], "#6e5636", inside="#221a12")
-weave = basket.flat(.19)
-weave.line([[(-.18, y), (.18, y)] for y in (.04, .08, .12)], "#4a3a26", .008, .6)
-for k in range(7):
-    lean = d.rng.uniform(-.1, .1)
-    basket.rod([(-.12 + k * .04, .1, -.05 + (k % 3) * .04), (-.12 + k * .04 + lean, .3 + (k % 2) * .05, .0)], .014,
-               "#a07e56")
-# A trug hung from the beam out of the mice's reach, and a bunch of kindling tied beside it.
-hang = d.model(-.85, 2.3)
+# A bundle of kindling tied with twine, dropped on the boards; another hung from the beam to keep dry.
+bundle = d.model(.3, 1.75, turn=-12)
+for k in range(9):
+    y, z = .03 + (k % 3) * .045, -.06 + (k // 3) * .045
+    bundle.rod([(-.3 + d.rng.uniform(-.04, .04), y, z), (.3 + d.rng.uniform(-.04, .04), y, z)], .022,
+               d.rng.choice(("#a07e56", "#8a6a4c", "#b08a5c")))
+for x in (-.14, .14):
+    bundle.rod([(x, 0, -.09), (x, .15, -.04), (x, .15, .06)], .012, "#c8a870")
+hang = d.model(-.6, 2.3)
 hang.casts = False
-hang.rod([(0, 2.3, 0), (0, 1.9, 0)], .006, "#9a8258")
-hang.lathe(0, 1.72, 0, [(.04, 0), (.16, .1), (.18, .14)], "#8a6e46", inside="#2a2018")
-hang.rod([(-.17, 1.86, 0), (0, 1.96, 0), (.17, 1.86, 0)], .008, "#8a6e46")
+hang.rod([(0, 2.3, 0), (0, 1.98, 0)], .006, "#9a8258")
 for k in range(7):
-    hang.rod([(.3 + k * .015, 1.55, -.02 + k % 2 * .03), (.28 + k * .02, 2.0, 0)], .012, "#a07e56")
-hang.rod([(.29, 1.9, 0), (.38, 1.9, 0)], .015, "#8a5a3a")
+    hang.rod([(-.045 + k * .015, 1.5, -.02 + k % 2 * .03), (-.06 + k * .02, 2.0, 0)], .012, "#a07e56")
+hang.rod([(-.07, 1.9, 0), (.07, 1.9, 0)], .015, "#8a5a3a")
 d.glow(640, 860, 320, "#07070f", .5)
 d.glow(0, 860, 260, "#07070f", .45)
 d.glow(0, 0, 340, "#07070f", .45)
