@@ -16,10 +16,15 @@ def grass(p, x, y, n, h, lean=1, colour="#6a7a48"):
                 mix(colour, "#c8b878", rng.random() * .4), ink=.6)
 
 
-d = Room("CliffTop", chapter=4, x=0, eye=2.4, vanish=(320, 250), sight=30, exposure=.8, light=MIST, ambient="#66737a")
-d.light(-8, 3, 30, "#e8dcc8", .9, 30)
-sky(d, [SILT, "#4d585d", "#a9aea0", "#e9d9b8"], clouds=7)
+d = Room("CliffTop", chapter=4, x=0, eye=2.4, vanish=(320, 250), sight=30, exposure=.9, light=MIST, ambient="#66737a")
+# The first light: the sun not yet up behind the hills on the left, warm on the near side of every stone.
+d.light(-14, 4, 40, "#ffc890", 1.3, 40)
+sky(d, [SILT, "#3e4a52", "#8a8a86", "#e8b890", "#f6d8a8"], clouds=7)
+d.glow(110, 212, 260, lit("#ffd8a0"), .75)
+d.glow(110, 212, 90, lit("#fff2d0"), .9)
 hills(d, 150, ranges=3, jagged=.35)
+d.glow(110, 230, 420, lit("#ffc890"), .25)
+
 # Quenby far below: the lake drawn back, roofs on the silt, the temple across the valley.
 ground(d, "#5c5a50", mat="mud", far=60)
 d.card(0, -6, 40).rect(-40, -2, 80, 3, "#7d8a88", "water", opacity=.8)
@@ -33,6 +38,10 @@ house(d, 12, 36, w=6, h=3.4, depth=4, colour="#8a8070", roof="#3f4642", swept=Tr
 thread(d, [d.px(x, -6.95, z) for x, z in ((-5, 20), (0, 22.5), (6, 27), (11, 33))], w=2)
 fog(d, 26, h=4, opacity=.55)
 fog(d, 14, h=2, opacity=.3)
+# The dawn catches the top of the mist over the valley.
+for r, ry, colour, opacity in ((640, 120, "#ffb070", .8), (420, 60, "#ffc890", 1), (220, 26, "#fff0c8", 1)):
+    d.glow(140, 264, r, lit(colour), opacity, ry=ry)
+d.glow(200, 340, 500, lit("#ffc890"), .35, ry=90)
 # The ledge.
 d.floor.shape([(-6, 1.5), (6, 1.5), (5, 4.6), (2, 5.2), (-3, 4.9), (-6, 4.2)], "#5a5b52", "rock moss", ink=1.6)
 # Low at the near edge, where it hides nothing of the village below.
@@ -58,6 +67,11 @@ with d.layer("raincoat", warm=.3):
         coat.circle(x, .1, .015, "#5a4a2a")
     boulder(d, .62, 2.78, w=.22, h=.14)
 motes(d, 0, 200, 640, 400, n=14, colour=MIST)
+# Near the eye, the ledge's broken lip: dark rock at both corners, and grass flattened by the wind off the sea.
+for x, y, n, lean in ((40, 860, 12, 1.1), (150, 860, 8, .9), (600, 860, 10, 1.2), (520, 870, 7, 1), (250, 880, 6, 1.3)):
+    grass(d, x, y, n, 150, lean)
+d.glow(0, 860, 300, "#05080a", .45)
+d.glow(640, 860, 300, "#05080a", .4)
 
 # The signal chest, close: an old sea chest left out on the rock, its front set with six sign buttons, lit by the
 # blinking lantern above it and the first grey light. Opened, its lid shows the five bricks, and a hollow the prize.
