@@ -19,15 +19,22 @@ def grass(p, x, y, n, h, lean=1, colour="#6a7a48"):
 d = Room("Graveyard", chapter=4, x=-.1, eye=1.55, vanish=(330, 410), sight=14, exposure=.7, light=MIST, ambient="#5d6a70",
          stone=STONE)
 d.light(-3, 5, 3, MIST, .8, 12)
-sky(d, [SILT, "#434c50", "#8a928b", MIST], clouds=5)
+sky(d, [SILT, "#434c50", "#8a8a86", "#e8c8a0"], clouds=5)
 hills(d, 170, ranges=2)
 ground(d, "#4f4c42", mat="mud", far=25)
 tree(d, -4.5, 12, h=6, kind="bare")
 tree(d, 5, 14, h=5, kind="bare")
 fog(d, 12, h=2.5, opacity=.45)
+# The same dawn as on the cliff, low on the left behind the trees.
+for r, ry, colour, opacity in ((600, 110, "#ffb070", .6), (360, 50, "#ffc890", .8), (180, 22, "#fff0c8", .9)):
+    d.glow(60, 428, r, lit(colour), opacity, ry=ry)
 for x, z, turn, sign in ((-3.2, 8.5, 12, "fish"), (-1.6, 9.2, -8, "bell"), (.4, 9.6, 5, "wheat"), (2.3, 9.0, -14, "moon"),
-                         (3.8, 8.2, 20, None), (-2.6, 6.6, -18, "lantern")):
+                         (3.8, 8.2, 20, None), (-.75, 7.0, -18, "lantern")):
     grave(d, x, z, turn=turn, emblem=sign, w=.55, h=.9)
+# A stone lantern behind the offering box, its candle lit: the one warm light in the grey.
+stonelantern(d, -2.3, 5.0, power=1.4)
+d.glow(*d.px(-2.3, 1.05, 5.0)[:2], 200, lit(LANTERN), .55)
+d.floor.glow(-2.1, 4.4, 1.2, lit(LANTERN), .3)
 with d.layer("blank", warm=.5):
     grave(d, .45, 4.5, w=.75, h=1.2, colour="#a19d8e")
 with d.layer("name", hidden=True):
@@ -58,6 +65,10 @@ with d.layer("thread"):
 tuft(d, -2.4, 3.1)
 tuft(d, 1.2, 2.3, h=.4)
 motes(d, 40, 280, 560, 300, n=12, colour=MIST)
+# Near the eye: long grass at both corners, wet and bent.
+for x, y, n, lean in ((30, 870, 12, .8), (130, 880, 7, 1), (610, 870, 12, -.9), (520, 880, 6, -1)):
+    grass(d, x, y, n, 140, lean)
+d.glow(640, 860, 320, "#05080a", .4)
 
 # The offering box, close: a little roofed box of old wood on a stone step among the graves, six clay lamps along
 # its ledge. A stone lantern by it, near the eye, gives the picture its one warm light; the rest is fog.
