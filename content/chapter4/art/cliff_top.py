@@ -1,19 +1,10 @@
-"""The top of the cliff at first light, its signal chest, the card for it, and the cave below."""
+"""The top of the cliff at first light, its signal chest, and the cave below."""
 
 from kit import *
 
-SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
-ROCK = "#5c625c"
+from _hill import grass
 
-def grass(p, x, y, n, h, lean=1, colour="#6a7a48"):
-    """A tuft of wind-bent blades rising from x, y (pixels)."""
-    rng = p.rng
-    for k in range(n):
-        bx, tall = x + (k - n / 2) * 7, h * rng.uniform(.55, 1)
-        tip = (bx + lean * tall * rng.uniform(.35, .7), y - tall)
-        mid = (bx + lean * tall * .12, y - tall * .55)
-        p.shape(smooth([(bx - 4, y), (mid[0] - 2, mid[1]), tip, (mid[0] + 3, mid[1]), (bx + 4, y)]),
-                mix(colour, "#c8b878", rng.random() * .4), ink=.6)
+SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 
 
 d = Room("CliffTop", chapter=4, x=0, eye=2.4, vanish=(320, 250), sight=30, exposure=.9, light=MIST, ambient="#66737a")

@@ -2,19 +2,11 @@
 
 from kit import *
 
+from _hill import grass
+
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 STONE = "#8d8a7c"
 
-
-def grass(p, x, y, n, h, lean=1, colour="#6a7a48"):
-    """A tuft of blades rising from x, y (pixels), bent by the weather."""
-    rng = p.rng
-    for k in range(n):
-        bx, tall = x + (k - n / 2) * 7, h * rng.uniform(.55, 1)
-        tip = (bx + lean * tall * rng.uniform(.35, .7), y - tall)
-        mid = (bx + lean * tall * .12, y - tall * .55)
-        p.shape(smooth([(bx - 4, y), (mid[0] - 2, mid[1]), tip, (mid[0] + 3, mid[1]), (bx + 4, y)]),
-                mix(colour, "#c8b878", rng.random() * .4), ink=.6)
 
 d = Room("Graveyard", chapter=4, x=-.1, eye=1.55, vanish=(330, 410), sight=14, exposure=.7, light=MIST, ambient="#5d6a70",
          stone=STONE)
