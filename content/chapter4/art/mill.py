@@ -57,8 +57,17 @@ def mill_room(name, ladder_down):
 mill_room("Mill", True)
 
 # The wheel's lock: the cam in the middle turns, and pushes the four bars out.
-d = Closeup("MillWheel", chapter=4, colour="#5e5446", mat="planks wear")
+d = Closeup("MillWheel", chapter=4, colour="#5e5446", mat="planks wear", vignette=.4, light="#ece6d2", ambient="#3a4450")
 CX, CY = 320, 430
+# The mill's frame behind it: a great beam and a post, pegged, dusted with old flour.
+d.rect(-10, 380, 660, 110, satin("#5a4634"), "wood wear", ink=2)
+d.line([(-10, 384), (650, 384)], lit("#f4ecd8"), 2.4, opacity=.35)
+d.rect(270, -10, 100, 880, satin("#4e3c2c"), "wood wear", ink=2)
+for x, y in ((30, 435), (610, 435), (320, 40), (320, 820)):
+    d.circle(x, y, 14, satin("#3a2c20"), ink=1.2).circle(x - 3, y - 3, 5, "#6a5440", opacity=.6)
+d.rect(-10, 380, 660, 16, "#e8e0cc", opacity=.2)
+# The wheel's shadow on the frame, thrown down and right by the window.
+d.circle(CX + 18, CY + 22, 296, "#000000", opacity=.5, blur=14)
 gear(d, CX, CY, 290, teeth=18, colour="#8a6a44", holes=6)
 d.circle(CX, CY, RING + 18, "#3a3028", "wear", ink=1.6)
 d.circle(CX, CY, RING - 2, "#2a241f", ink=1.2)
@@ -75,6 +84,18 @@ with d.layer("cam", box=(CX - 140, CY - 140, 280, 280)):
 for angle in BARS:
     with d.layer(f"bar{angle // 90}", box=(CX - 16, 100, 32, RING - cam_radius(angle)), spare=True):
         d.rect(CX - 14, 100, 28, RING - cam_radius(angle), metal("#5b6266"), "rust", r=4, ink=1.4)
+with d.finish():
+    # The window's grey light from the upper left, and the dark under the stones; both kept off the moving parts.
+    d.glow(0, 0, 420, lit("#ece6d2"), .35)
+    d.glow(640, 860, 420, "#05080a", .5)
+    # Near the eye at the bottom left: the miller's grease pot and its stick, a rag over the rim.
+    d.ellipse(90, 836, 70, 16, "#000000", opacity=.5, blur=6)
+    d.shape("M30 760Q90 746 150 760L140 840Q90 852 40 840Z", satin("#5a5e60"), "rust", ink=2)
+    d.ellipse(90, 760, 60, 14, "#1a1612", ink=1.6)
+    d.ellipse(90, 762, 50, 9, satin("#3a3020"), ink=.6)
+    d.line([(96, 760), (150, 690)], "#7a5a3a", 8, ink=1.2)
+    d.shape(smooth([(30, 756), (60, 740), (70, 780), (50, 800), (36, 790)]), satin("#b8a888"), "cloth", ink=1.2)
+    motes(d, 20, 60, 240, 260, n=14, colour="#ece6d2")
 d.place("pivot", CX, CY, 4)
 d.place("grip", CX, CY, 300)
 with d.layer("freed", hidden=True):
