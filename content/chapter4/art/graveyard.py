@@ -67,13 +67,13 @@ d.glow(640, 860, 320, "#05080a", .4)
 d = Closeup("OfferingBox", chapter=4, colour="#4a5256", mat="wear", vignette=.3, light="#ffd0a0", ambient="#4a5866")
 BOXWOOD = "#5e4a38"
 # Behind it, in the fog: the graves further up the hill, and a bare branch.
-d.rect(-2, -2, 644, 560, grad("#6a7274", "#8a908a", "#5a6058", angle=90), opacity=.85)
+d.rect(-2, -2, 644, 560, grad("#6a7274", "#8a908a", "#5a6058", angle=90), opacity=.85, ink=0)
 for x, y, w, h in ((40, 260, 90, 150), (520, 230, 80, 130), (600, 300, 70, 120), (170, 300, 60, 100)):
     d.shape(f"M{x} {y + h}V{y + w / 2}A{w / 2} {w / 2} 0 0 1 {x + w} {y + w / 2}V{y + h}Z", "#4e5654", "stone wear",
             opacity=.8)
 d.line([(640, 40), (560, 90), (500, 100), (450, 150)], "#3a3a38", 6, opacity=.5)
 d.line([(560, 90), (540, 40)], "#3a3a38", 3, opacity=.5)
-d.rect(-2, 380, 644, 200, grad("#8a908a00", "#8a908aaa", "#5a605800", angle=90))
+d.rect(-2, 380, 644, 200, grad("#8a908a00", "#8a908aaa", "#5a605800", angle=90), ink=0)
 # The ground: wet grass, and the stone step the box stands on.
 d.rect(-2, 560, 644, 304, satin("#3e4632"), "grass", ink=0)
 d.shape("M20 860L60 700H580L620 860Z", "#000000", opacity=.35, blur=12)
@@ -101,8 +101,20 @@ d.line([(52, 240), (320, 104), (588, 240)], lit("#d8d0c0"), 2, opacity=.3)
 d.shape("M110 256L320 150L530 256Z", "#1a1612", ink=1.4)
 for x in (110, 530):
     d.rect(x - 10, 250, 20, 124, satin(BOXWOOD), "wood wear", ink=1.4)
-plate(d, 320, 330, 500, 110, "#8d8a7c", "stone wear", r=8, screws=False)
+d.rect(70, 275, 500, 110, satin("#7a776a"), "wear", r=6, ink=2, shadow=8)
+d.bevel(70, 275, 500, 110, 6)
 d.line([(76, 280), (564, 280)], lit("#f0e0c0"), 2, opacity=.4)
+# Moss along the roof's ridge, and a folded paper streamer hanging from each end of the eaves.
+for x, y in ((200, 170), (320, 112), (450, 180), (90, 236), (560, 232)):
+    d.glow(x, y, 34, "#6a8a4a", .6)
+for x in (60, 580):
+    d.line([(x, 246), (x, 262)], "#d8d0b8", 1.4)
+    d.shape([(x - 8, 262), (x + 8, 262), (x + 8, 280), (x - 6, 280), (x - 6, 298), (x + 8, 298), (x + 8, 316), (x - 8, 316)],
+            None)
+    for k in range(3):
+        y = 262 + k * 18
+        d.shape([(x - 8 + (k % 2) * 4, y), (x + 8 + (k % 2) * 4, y), (x + 4 + (k % 2) * 4, y + 20),
+                 (x - 12 + (k % 2) * 4, y + 20)], satin("#ece4cc"), ink=.8)
 # Small offerings: a coin on the ledge, dried flowers at the box's foot.
 d.circle(96, 360, 8, metal(BRASS), ink=.8)
 for k, (x, y) in enumerate(((170, 700), (190, 690), (450, 700), (470, 694))):
