@@ -35,6 +35,15 @@ for r, ry, colour, opacity in ((640, 120, "#ffb070", .8), (420, 60, "#ffc890", 1
 d.glow(200, 340, 500, lit("#ffc890"), .35, ry=90)
 # The ledge.
 d.floor.shape([(-6, 1.5), (6, 1.5), (5, 4.6), (2, 5.2), (-3, 4.9), (-6, 4.2)], "#5a5b52", "rock moss", ink=1.6)
+# Rain lying in the rock's hollows, holding the dawn; lichen and heather in the cracks.
+puddle(d, .25, 4.5, .45)
+puddle(d, -2.1, 3.0, .35)
+d.floor.glow(.1, 4.55, .5, lit("#ffc890"), .45)
+for x, z in ((-2.6, 3.6), (2.4, 3.2), (.9, 2.4), (-.2, 2.3), (2.9, 4.4)):
+    d.floor.glow(x, z, .35, "#7a8a4a", .5)
+    for k in range(9):
+        dx, dz = d.rng.uniform(-.25, .25), d.rng.uniform(-.12, .12)
+        d.floor.circle(x + dx, z + dz, .012, mix("#6a4a6a", "#9a7a98", d.rng.random()))
 # Low at the near edge, where it hides nothing of the village below.
 boulder(d, -1.15, 2.65, w=.75, h=.42)
 tuft(d, 1.6, 3, h=.5)
