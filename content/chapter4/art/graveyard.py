@@ -235,7 +235,10 @@ d.shape("M96 186H544L520 210H120Z", "#3a3830", ink=.8)
 d.shape("M96 186L120 210V702L96 726Z", "#2e2c26", ink=.8)
 d.rect(120, 210, 400, 492, grad("#2a2822", "#1a1814", angle=90))
 # An old blanket he was laid on, folded over: only it was never him.
-d.shape(smooth([(130, 650), (300, 630), (500, 660), (510, 700), (130, 700)]), satin("#5a4a5a"), "cloth", ink=1.2)
+d.shape(smooth([(124, 600), (300, 588), (516, 610), (520, 704), (124, 704)]), satin("#4a4e5e"), "cloth", ink=1.2)
+for x in (180, 260, 350, 440):
+    d.line([(x, 596), (x + 14, 650), (x + 4, 700)], "#2a2c36", 2.4, opacity=.6)
+    d.line([(x + 4, 596), (x + 18, 650)], lit("#c8ccd8"), 1.4, opacity=.25)
 # His satchel, buckled, at the foot.
 d.rect(140, 560, 150, 120, satin("#7a4a2a"), "wear", r=14, ink=1.6, shadow=6)
 d.shape("M140 574Q215 540 290 574V620H140Z", satin("#8a5a36"), "wear", ink=1.4)
