@@ -1,29 +1,23 @@
-"""The top of the cliff at first light, its signal chest, the card for it, and the cave below."""
+"""The top of the cliff at first light, its signal chest, and the cave below."""
 
 import math
 
 from kit import *
 
+from _hill import grass
+
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
-ROCK = "#5c625c"
-# The card's pairs: a blinking pattern (dots and dashes) and the sign it stands for.
-CODES = (("lantern", ".-."), ("fish", "."), ("moon", "-."), ("bell", "-.."))
 
 
-def morse(p, x, y, code, unit=16, colour="#2a2620"):
-    """Dots and dashes centred on x, y."""
-    widths = [unit if c == "." else unit * 3 for c in code]
-    total = sum(widths) + unit * (len(code) - 1)
-    left = x - total / 2
-    for w in widths:
-        p.rect(left, y - unit / 2, w, unit, colour, r=unit / 2)
-        left += w + unit
-
-
-d = Room("CliffTop", chapter=4, x=0, eye=2.4, vanish=(320, 250), sight=30, exposure=.8, light=MIST, ambient="#66737a")
-d.light(-8, 3, 30, "#e8dcc8", .9, 30)
-sky(d, [SILT, "#4d585d", "#a9aea0", "#e9d9b8"], clouds=7)
+d = Room("CliffTop", chapter=4, x=0, eye=2.4, vanish=(320, 250), sight=30, exposure=.9, light=MIST, ambient="#66737a")
+# The first light: the sun not yet up behind the hills on the left, warm on the near side of every stone.
+d.light(-14, 4, 40, "#ffc890", 1.3, 40)
+sky(d, [SILT, "#3e4a52", "#8a8a86", "#e8b890", "#f6d8a8"], clouds=7)
+d.glow(110, 212, 260, lit("#ffd8a0"), .75)
+d.glow(110, 212, 90, lit("#fff2d0"), .9)
 hills(d, 150, ranges=3, jagged=.35)
+d.glow(110, 230, 420, lit("#ffc890"), .25)
+
 # Quenby far below: the lake drawn back, roofs on the silt, the temple across the valley.
 ground(d, "#5c5a50", mat="mud", far=60)
 d.card(0, -6, 40).rect(-40, -2, 80, 3, "#7d8a88", "water", opacity=.8)
@@ -37,8 +31,21 @@ house(d, 12, 36, w=6, h=3.4, depth=4, colour="#8a8070", roof="#3f4642", swept=Tr
 thread(d, [d.px(x, -6.95, z) for x, z in ((-5, 20), (0, 22.5), (6, 27), (11, 33))], w=2)
 fog(d, 26, h=4, opacity=.55)
 fog(d, 14, h=2, opacity=.3)
+# The dawn catches the top of the mist over the valley.
+for r, ry, colour, opacity in ((640, 120, "#ffb070", .8), (420, 60, "#ffc890", 1), (220, 26, "#fff0c8", 1)):
+    d.glow(140, 264, r, lit(colour), opacity, ry=ry)
+d.glow(200, 340, 500, lit("#ffc890"), .35, ry=90)
 # The ledge.
 d.floor.shape([(-6, 1.5), (6, 1.5), (5, 4.6), (2, 5.2), (-3, 4.9), (-6, 4.2)], "#5a5b52", "rock moss", ink=1.6)
+# Rain lying in the rock's hollows, holding the dawn; lichen and heather in the cracks.
+puddle(d, .25, 4.5, .45)
+puddle(d, -2.1, 3.0, .35)
+d.floor.glow(.1, 4.55, .5, lit("#ffc890"), .45)
+for x, z in ((-2.6, 3.6), (2.4, 3.2), (.9, 2.4), (-.2, 2.3), (2.9, 4.4)):
+    d.floor.glow(x, z, .35, "#7a8a4a", .5)
+    for k in range(9):
+        dx, dz = d.rng.uniform(-.25, .25), d.rng.uniform(-.12, .12)
+        d.floor.circle(x + dx, z + dz, .012, mix("#6a4a6a", "#9a7a98", d.rng.random()))
 # Low at the near edge, where it hides nothing of the village below.
 boulder(d, -1.15, 2.65, w=.75, h=.42)
 tuft(d, 1.6, 3, h=.5)
@@ -62,27 +69,114 @@ with d.layer("raincoat", warm=.3):
         coat.circle(x, .1, .015, "#5a4a2a")
     boulder(d, .62, 2.78, w=.22, h=.14)
 motes(d, 0, 200, 640, 400, n=14, colour=MIST)
+# Near the eye, the ledge's broken lip: dark rock at both corners, and grass flattened by the wind off the sea.
+for x, y, n, lean in ((40, 860, 12, 1.1), (150, 860, 8, .9), (600, 860, 10, 1.2), (520, 870, 7, 1), (250, 880, 6, 1.3)):
+    grass(d, x, y, n, 150, lean)
+d.glow(0, 860, 300, "#05080a", .45)
+d.glow(640, 860, 300, "#05080a", .4)
 
-# The signal chest: six sign buttons, and the lid with its five numbered bricks inside.
-d = Closeup("SignalChest", chapter=4, colour="#5a5043", mat="planks wear")
-panel(d, 320, 520, 560, 560, "#6b5a44", border=34)
+# The signal chest, close: an old sea chest left out on the rock, its front set with six sign buttons, lit by the
+# blinking lantern above it and the first grey light. Opened, its lid shows the five bricks, and a hollow the prize.
+d = Closeup("SignalChest", chapter=4, colour="#454a46", mat="rock moss", vignette=.3, light="#ffd0a0", ambient="#46525c")
+OAK_WET, IRON_WET = "#5e4a36", "#34383a"
+# The ledge it stands on: cracked rock, lichen, rain lying in its hollows, grass bent by the wind.
+for crack in ((-10, 120, 140, 90, 230, 150), (430, -10, 470, 80, 650, 110), (-10, 790, 90, 760, 120, 870)):
+    x0, y0, x1, y1, x2, y2 = crack
+    d.line([(x0, y0), (x1, y1), (x2, y2)], "#1c1e1d", 3, opacity=.7)
+for x, y, r in ((600, 300, 46), (34, 520, 40), (590, 780, 50), (80, 60, 36)):
+    d.glow(x, y, r, "#9aa862", .35)
+# The chest's shadow, thrown down and to the left.
+d.shape([(40, 820), (60, 150), (580, 140), (600, 820)], "#0a0c0c", opacity=.55, blur=16)
+# Its body: wet oak boards, banded with iron.
+d.rect(52, 330, 536, 470, satin(OAK_WET), "planks wear", r=6, ink=2.2)
+for y in (470, 610, 720):
+    d.line([(56, y), (584, y)], "#2a2018", 2.4, opacity=.8)
+d.rect(52, 330, 536, 470, grad("#00000000", "#0c0a0866", angle=90))
+# The closed lid: a shallow barrel top, and its front rail.
+d.shape("M40 330V170Q40 110 110 100H530Q600 110 600 170V330Z", satin("#6f5840"), "planks wear", ink=2.2)
+for x in (180, 320, 460):
+    d.line([(x, 102), (x, 330)], "#2a2018", 2.2, opacity=.7)
+d.shape("M40 170Q40 110 110 100H530Q600 110 600 170", None)
+d.shape("M44 200V170Q44 114 110 104H530Q596 114 596 170V200Q560 150 320 146Q80 150 44 200Z", lit("#ffd8a8"), opacity=.22)
+d.line([(70, 130), (200, 108), (440, 108), (580, 134)], lit("#ffe2b8"), 3, opacity=.55)
+d.rect(36, 316, 568, 30, metal(IRON_WET), "rust", r=4, ink=1.8)
+# The iron bands, riveted, shining where the lantern catches them.
+for x in (112, 528):
+    d.rect(x - 20, 98, 40, 704, metal(IRON_WET, 20), "rust", r=4, ink=1.8)
+    d.line([(x + 14, 104), (x + 14, 796)], lit("#ffcf96"), 2.5, opacity=.45 if x > 320 else .18)
+    for y in range(130, 800, 64):
+        d.circle(x, y, 6, ball("#5a5e60"), ink=.8)
+# Brass corners, green with the sea air.
+for x, y, sx, sy in ((52, 800, 1, -1), (588, 800, -1, -1)):
+    d.shape([(x, y), (x + sx * 70, y), (x, y + sy * 70)], metal("#8a7040"), "rust", ink=1.6)
+    d.glow(x + sx * 22, y + sy * 22, 26, "#5a9a80", .35)
+# The hasp, and under the buttons the little door of the hollow that the chest keeps its prize in.
+recess(d, 320, 640, 236, 176, "#3a2c20", r=10, mat="planks wear")
+d.bevel(202, 552, 236, 176, 6)
+d.rect(302, 530, 36, 54, metal(IRON_WET), "rust", r=6, ink=1.6)
+d.circle(320, 566, 9, "#0c0a08")
+for x in (236, 404):
+    d.circle(x, 640, 5, ball("#5a5e60"), ink=.6)
+# The sign rail: a brass plate, its buttons worn pale by the children's thumbs.
 plate(d, 320, 420, 460, 120, "#b89a62", "brushed wear", r=8)
+d.line([(96, 364), (544, 364)], lit("#fff0c8"), 2, opacity=.5)
 for i, p in d.grid("sign", 320, 420, 6, 1, 66, gap=8):
     button(p, 0, 0, 62, mark=SIGNS[i], colour="#d9cba8")
 for i, p in d.grid("lamp", 320, 350, 6, 1, 66, gap=8, hidden=True):
     p.glow(0, 70, 36, LANTERN, .8)
     p.circle(0, 70, 8, lit("#ffd79a"))
+# Rain on the lid and the rail, and a few blown leaves of heather.
+drips(d, 470, 250, 40, 5)
+for x, y, lean in ((70, 880, 1), (20, 560, 1.4), (590, 880, -1), (630, 560, -1.2)):
+    grass(d, x, y, 9, 130, lean)
+motes(d, 380, 40, 260, 260, n=10, colour="#ffd79a")
+with d.finish():
+    # The signal lantern on its post at the top right, near the eye: the one strong light. Away from it the
+    # chest falls into the grey of the dawn.
+    d.glow(0, 860, 700, "#05080a", .55)
+    d.glow(600, 110, 560, lit(LANTERN), .5)
+    d.glow(600, 110, 260, lit("#ffc27a"), .45)
+    d.line([(640, 20), (612, 20), (612, 52)], "#2a2624", 8, ink=1.2)
+    d.shape("M586 62H638L644 76V178L638 188H586L580 178V76Z", "#2a2624", "rust", ink=1.8)
+    d.rect(592, 78, 40, 98, lit("#ffcf80"), r=4, ink=1)
+    d.glow(612, 134, 44, lit("#fffbe8"), 1)
+    flame(d, 612, 160, 46)
+    for x in (600, 624):
+        d.line([(x, 78), (x, 176)], "#2a2624", 2.4)
 with d.layer("lid", hidden=True):
-    # The lid stands open: five bricks drawn in it, numbered in the order to push them.
-    d.rect(70, 90, 500, 230, "#4a3d2f", "planks", ink=1.6)
-    d.rect(100, 110, 440, 190, "#cdbf9a", "paper", ink=1)
-    # Laid out as the loose bricks are in the wall; each is numbered by its turn (the wall's order is 2 0 4 1 3).
+    # The lid thrown back: its inside, dry, with a sheet pasted in. On it the cave's wall in pencil, the five
+    # loose bricks laid out as they are there, each numbered by its turn (the wall's order is 2 0 4 1 3).
+    d.shape("M60 330V100Q60 70 100 66H540Q580 70 580 100V330Z", "#1a1410", opacity=.6, blur=10)
+    d.rect(56, 70, 528, 260, satin("#4a3a2a"), "planks", r=10, ink=2)
+    d.rect(56, 70, 528, 260, grad("#00000000", "#00000055"))
+    d.rect(88, 92, 464, 220, satin("#ddd0ae"), "paper wear", r=3, ink=1.2, shadow=4)
+    for x, y in ((100, 104), (540, 104), (100, 300), (540, 300)):
+        d.circle(x, y, 5, ball(BRASS), ink=.6)
+    sketch = [polar(270, 330, 210, a) for a in spread(-72, 72, 19)]
+    d.line(sketch, "#5a5040", 2, opacity=.7)
+    with d.clip([(60, 330), *sketch, (480, 330)]):
+        for row in range(5):
+            for col in range(-1, 6):
+                x, y = 110 + col * 100 + (row % 2) * 50, 150 + row * 34
+                d.rect(x - 44, y - 15, 88, 30, None, ink=.6, opacity=.4)
     for turn, (x, y) in zip((2, 4, 1, 5, 3), ((170, 175), (270, 165), (370, 178), (220, 240), (320, 245))):
-        d.rect(x - 44, y - 17, 88, 34, "#b49a80", ink=1.4)
-        d.digits(str(turn), x, y, 22, "#3a2a1c")
+        d.rect(x - 44, y - 17, 88, 34, "#b48a6a", "brick", ink=1.6)
+        d.circle(x, y, 14, "#efe4c8", opacity=.9)
+        d.digits(str(turn), x, y, 22, "#2a1a10", weight=2.8)
+    d.scribble(420, 110, 110, 40, 2, "#5a5040")
+    # The hollow's door stands open: straw inside.
+    recess(d, 320, 640, 236, 176, "#120e0a", r=10)
+    d.shape(lump(d.rng, 320, 706, 110, 26, .2), "#6a5630", ink=.8)
+    for k in range(40):
+        x, y = 214 + d.rng.uniform(0, 212), 700 + d.rng.uniform(-14, 16)
+        a = d.rng.uniform(-70, 70)
+        d.line([polar(x, y, 14, a), polar(x, y, 14, a + 180)], mix("#c8a860", "#8a7040", d.rng.random()), 2)
+    d.glow(320, 640, 140, lit(LANTERN), .15)
 with d.layer("prize", hidden=True, warm=.6):
-    d.circle(320, 640, 70, "#8d8a7c", "stone", ink=1.6)
+    d.ellipse(326, 700, 70, 16, "#000000", opacity=.45, blur=6)
+    d.circle(320, 640, 70, ball("#8d8a7c"), "stone", ink=1.6)
     d.emblem("lantern", 320, 640, 80, "#3a3028", carved=True)
+    sparkle(d, 278, 600, 14)
 
 # The cave behind the wall: ribs of wet rock one behind the other, the crack of daylight at the end, the still pool
 # that mirrors it, and the handprints on a slab at the left.

@@ -60,9 +60,30 @@ def mill_picture(p):
 
 
 TILE = 110
-d = Closeup("MillChest", chapter=4, colour="#5a5043", mat="planks wear")
-panel(d, 320, 450, 560, 560, "#6b5a44", border=36)
+# The chest, close, from above: its lid is the miller's painting cut into sliding tiles, set in an oak top bound
+# with iron. The loft's one window throws its light across it from the upper left; flour dust hangs in it.
+d = Closeup("MillChest", chapter=4, colour="#4a4036", mat="boards wear", vignette=.35, light="#ece6d2", ambient="#3a4450")
+# The floor round it, and the chest's shadow on the boards.
+d.rect(40, 150, 590, 650, "#000000", opacity=.5, blur=16)
+d.rect(30, 140, 580, 620, satin("#6b5a44"), "planks wear", r=8, ink=2.4)
+d.line([(40, 146), (600, 146)], lit("#f4ecd8"), 2.4, opacity=.5)
+for x in (66, 574):
+    d.rect(x - 18, 140, 36, 620, metal("#3e4244", 20), "rust", r=4, ink=1.6)
+    for y in range(170, 760, 60):
+        d.circle(x, y, 5, ball("#5a5e60"), ink=.6)
+for x, y, sx, sy in ((30, 140, 1, 1), (610, 140, -1, 1), (30, 760, 1, -1), (610, 760, -1, -1)):
+    d.shape([(x, y), (x + sx * 64, y), (x, y + sy * 64)], metal(BRASS), "wear", ink=1.4)
+# The frame the tiles run in, and a hasp at the front.
+d.rect(84, 214, 472, 472, satin("#4a3a2a"), "wood wear", r=6, ink=2)
+d.bevel(84, 214, 472, 472, 8)
 recess(d, 320, 450, 4 * TILE + 10, 4 * TILE + 10, "#1e1a16", r=4)
+d.rect(296, 700, 48, 46, metal("#3e4244"), "rust", r=6, ink=1.4)
+d.circle(320, 724, 8, "#0c0a08")
+# The window's light: a slanting patch with the shadow of its cross, falling over the chest's top-left.
+sun = [(-20, 100), (330, 60), (230, 300), (-20, 360)]
+d.shape(sun, lit("#f4ecd8"), opacity=.16, blur=10)
+d.line([(150, 80), (100, 330)], "#000000", 14, opacity=.12)
+d.line([(-10, 220), (290, 180)], "#000000", 14, opacity=.12)
 left, top_ = 320 - 2 * TILE, 450 - 2 * TILE
 for i in range(16):
     if i == 12:
@@ -77,6 +98,21 @@ for i in range(16):
 d.place("zero", left + TILE / 2, top_ + TILE / 2, TILE)
 with d.layer("block", spare=True, box=(left + 2, top_ + 2, TILE - 4, TILE - 4)):
     d.rect(left + 2, top_ + 2, TILE - 4, TILE - 4, "#00000001")
+with d.finish():
+    # Near the eye: a sack slumped against the chest at the bottom left, a coil of rope at the top right, and the
+    # loft's dust in the window's light. None of it lies over the tiles, which slide.
+    d.glow(120, 180, 420, lit("#f4ecd8"), .3)
+    d.glow(640, 860, 460, "#05080a", .5)
+    d.shape(smooth([(-30, 730), (40, 712), (110, 740), (150, 800), (140, 880), (-30, 880)]), "#000000", opacity=.4,
+            blur=8)
+    d.shape(smooth([(-30, 720), (40, 702), (104, 730), (140, 796), (126, 880), (-30, 880)]), satin("#8a7650"), "cloth",
+            ink=2)
+    d.line([(20, 730), (70, 780), (80, 870)], "#5a4a30", 2.4, opacity=.6)
+    d.shape(smooth([(60, 716), (84, 672), (112, 690), (98, 728)]), satin("#7a6846"), "cloth", ink=1.4)
+    d.line([(66, 712), (104, 722)], "#c2a26a", 5, ink=.8)
+    d.glow(50, 780, 90, lit("#fff6e0"), .2)
+    rope(d, [polar(560, 70, r, a) for r, a in zip(spread(70, 30, 40), spread(0, 700, 40))], 12)
+    motes(d, 0, 100, 330, 240, n=16, colour="#f4ecd8")
 with d.layer("open", hidden=True):
     # The lid slid away: the chest's own inside, boards and a lining of old sacking.
     d.rect(70, 180, 500, 540, "#3a2f24", "planks wear", ink=2)
@@ -86,6 +122,7 @@ with d.layer("open", hidden=True):
     d.shape("M70 720L130 660H510L570 720Z", "#54473a", "planks", ink=1.4)
     d.rect(130, 240, 380, 420, "#8a7a5c", "cloth", ink=1)
     d.glow(320, 450, 220, "#000000", .35)
+    d.glow(200, 300, 200, lit("#f4ecd8"), .2)
 with d.layer("matches", hidden=True, warm=.6):
     items.matches(d.fit(230, 420, 150, turn=-12))
 with d.layer("spade", hidden=True, warm=.6):
