@@ -539,6 +539,9 @@ TEST_F(M4HillRoomsTest, TheGraveyardsLoafPaperLampsGroundAndChestGiveTheCardAndT
     Shot("graveyard");
     Taps({"offering"});
     Shot("graveyard_box");
+    for (const auto& lamp : Player::Find("Box").Get<M4GraveyardBox>()->m_TriggerImgs) {
+        EXPECT_EQ(lamp->GetColor().a, 0) << "a lamp shows lit before any tap";
+    }
     m_Pilot.Tap("cup0");
     m_Pilot.Settle();
     EXPECT_EQ(Player::Find("Box").Get<M4GraveyardBox>()->m_MyKey[0], 0) << "not before the paper is read";

@@ -61,6 +61,12 @@ void M4GraveyardBox::Describe(Class<M4GraveyardBox, WheelLock>& c) {
         .Method("Btn_ReStart", &M4GraveyardBox::Btn_ReStart);
 }
 
+void M4GraveyardBox::CloseInit() {
+    WheelLock::CloseInit();
+    // The lamps are drawn lit; they must show the dark entry that the first tap toggles from.
+    for (int lamp = 0; lamp < m_MyKey.Count(); ++lamp) ShowValue(lamp);
+}
+
 void M4GraveyardBox::Btn_TriggerClick(int lamp) {
     IsMissing(m_PreActiveOp) ? StartChatIfSet(m_PreChatID) : WheelLock::Btn_TriggerClick(lamp);
 }

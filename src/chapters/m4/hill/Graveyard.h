@@ -47,6 +47,7 @@ class M4GraveyardBox : public WheelLock {
 public:
     static void Describe(Class<M4GraveyardBox, WheelLock>& c);
 
+    void CloseInit() override;
     void Btn_TriggerClick(int lamp) override;
     int ValueCount(int lamp) const override { return 2; }
     void Btn_ReStart();
