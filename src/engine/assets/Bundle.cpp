@@ -7,6 +7,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/io/Json.h"
+#include "engine/io/Zip.h"
 #include "engine/scene/World.h"
 
 namespace Quenby {
@@ -37,7 +38,7 @@ ZipHandle OpenZip(const SourceHandle& source, int flags) {
     if (!source) Fail("it cannot be read");
     zip_error_t error;
     zip_error_init(&error);
-    ZipHandle zip(zip_open_from_source(source.get(), flags, &error), &zip_discard);
+    ZipHandle zip(OpenZipSource(source.get(), flags, &error), &zip_discard);
     const std::string reason = zip ? "" : zip_error_strerror(&error);
     zip_error_fini(&error);
     if (!zip) Fail("{}", reason);

@@ -12,12 +12,9 @@
 namespace Quenby {
 namespace {
 
-/// One at a time: the library fills in statics of its own here without a lock, and an archive that is opened on another
-/// thread meanwhile comes out read-only.
-zip_t* OpenSource(zip_source_t* source, int flags, zip_error_t* error) {
+std::mutex& Opening() {
     static std::mutex opening;
-    const std::lock_guard lock(opening);
-    return zip_open_from_source(source, flags, error);
+    return opening;
 }
 
 constexpr int kHighestLevel = 9;
@@ -59,13 +56,21 @@ std::string ReadSource(zip_source_t* source) {
 
 }  // namespace
 
+zip_t* OpenZipSource(zip_source_t* source, int flags, zip_error_t* error) {
+    const std::lock_guard lock(Opening());
+    return zip_open_from_source(source, flags, error);
+}
+
 struct ZipReader::Archive {
     ZipHandle zip;
 };
 
 ZipReader::ZipReader(const std::string& path) {
     int error = 0;
-    m_Archive = std::make_unique<Archive>(ZipHandle(zip_open(path.c_str(), ZIP_RDONLY, &error), &zip_discard));
+    {
+        const std::lock_guard lock(Opening());
+        m_Archive = std::make_unique<Archive>(ZipHandle(zip_open(path.c_str(), ZIP_RDONLY, &error), &zip_discard));
+    }
     zip_t* zip = m_Archive->zip.get();
     if (!zip) Fail("Cannot open {}: {}", path, DescribeError(error));
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index) {
@@ -99,7 +104,7 @@ std::string MakeZip(const std::vector<ZipEntry>& entries) {
     if (entries.empty()) return std::string("PK\5\6").append(kEndRecordSize - 4, '\0');
 
     const SourceHandle memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
-    ZipHandle zip(memory ? OpenSource(memory.get(), ZIP_TRUNCATE, nullptr) : nullptr, &zip_discard);
+    ZipHandle zip(memory ? OpenZipSource(memory.get(), ZIP_TRUNCATE, nullptr) : nullptr, &zip_discard);
     if (!zip) Fail("Cannot begin a zip file");
     zip_source_keep(memory.get());
 

@@ -4,7 +4,15 @@
 #include <string>
 #include <vector>
 
+struct zip;
+struct zip_source;
+struct zip_error;
+
 namespace Quenby {
+
+/// Opens an archive on a source, one at a time across threads: the library fills in statics of its own here without a
+/// lock, and an archive that is opened on another thread meanwhile comes out read-only. Every opening goes through it.
+zip* OpenZipSource(zip_source* source, int flags, zip_error* error);
 
 /// An open zip file, for one thread at a time. A failure raises an Error.
 class ZipReader {
