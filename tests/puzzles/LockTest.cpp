@@ -476,6 +476,20 @@ TEST_F(LockTest, TheRewardsComeInOrderAndOnlyTheDueItemsGo) {
     EXPECT_TRUE(theo && theo->Contains("Test_Chat"));
 }
 
+TEST_F(LockTest, AKeyAboveZeroStartsSolvedAndTakesNoTaps) {
+    for (const auto& [stored, solved] : {std::pair{"1", true}, {"2", true}, {"0", false}, {"", false}}) {
+        SCOPED_TRACE(fmt::format("key holding '{}'", stored));
+        m_Prepare = [stored](LockBase& lock) { DataMgr::SaveString(lock.m_OpreationName, stored); };
+        LockBase& lock = Open("LockClickBase");
+        EXPECT_EQ(lock.m_LockOpend, solved);
+        EXPECT_EQ(lock.m_Value(), solved);
+        Taps({0, 2, 1, 3});
+        m_Pilot.Wait(1);
+        EXPECT_EQ(m_Payments, solved ? 0 : 1);
+        EXPECT_TRUE(lock.m_LockOpend);
+    }
+}
+
 TEST_F(LockTest, ABagCloseUpClosesOnTheFrameAfterItsRewardsAndUsesUpItsItemUnlessTold) {
     Play();
     DataMgr::SaveDo("Test_BoxDone");
