@@ -308,6 +308,26 @@ TEST_F(MiniGameTest, PosesAreJudgedRoundTheCircleAndAWrongOneStartsOver) {
     }
 }
 
+TEST_F(MiniGameTest, AClockHandSnapsClockwiseAndReadsTwelveAtItsZero) {
+    // The minute hand points up at rest; points are in its parent's space, around its pivot.
+    const struct {
+        Vec2 pointer;
+        int reading;
+    } cases[] = {{{10, 150}, 1}, {{-10, 150}, 12}, {{150, -5}, 4}, {{-150, 5}, 10}};
+    for (const int scale : {12, 0}) {
+        m_Prepare = [scale](LockBase& lock) { dynamic_cast<ClockGame&>(lock).m_Drags[1]->m_Scale = scale; };
+        auto& clock = Open<ClockGame>("ClockGame");
+        ClockDrag& hand = *clock.m_Drags[1];
+        for (const auto& [pointer, reading] : cases) {
+            SCOPED_TRACE(fmt::format("scale {}, pointer ({}, {})", scale, pointer.x, pointer.y));
+            DragPointerTo(m_Pilot, clock, hand.GetObject(), pointer);
+            EXPECT_EQ(hand.GetResult(), reading);
+            EXPECT_NEAR(hand.GetObject().Angle(), 30.f * static_cast<float>((12 - reading) % 12), 0.01);
+        }
+        ExpectShut();
+    }
+}
+
 TEST_F(MiniGameTest, RingsThatLineUpAtAnotherAngleOpen) {
     Open("LockRotateFree");
     Taps({0, 0, 0, 1, 2, 2});
