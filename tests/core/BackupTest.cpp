@@ -1,10 +1,12 @@
 #include <cstdlib>
 
+#include "core/lib/CoreHooks.h"
 #include "core/lib/ZipHelper.h"
 #include "core/save/ArchiveUtil.h"
 #include "core/save/DataMgr.h"
 #include "engine/io/Files.h"
 #include "engine/io/Zip.h"
+#include "engine/time/Time.h"
 #include "host/desktop/DesktopHost.h"
 #include "support/GameTables.h"
 #include "support/Process.h"
@@ -170,6 +172,15 @@ TEST_F(BackupTest, ABackupIsMadeListedRestoredAndDeleted) {
     EXPECT_EQ(DataMgr::Gold(), 5);
     ArchiveUtil::DelArchiv(backups[0]);
     EXPECT_FALSE(ArchiveUtil::GetArchivList());
+
+    // Without a name, a backup is named by the trusted time, in UTC: here 2024-03-05 07:08:09.
+    constexpr std::int64_t kThen = 1709622489;
+    CoreHooks::Get().ntpServerTime = [] { return kThen - static_cast<std::int64_t>(Time::RealNow()); };
+    ArchiveUtil::BakArchiv("");
+    Step();
+    const List<std::string> named = ArchiveUtil::GetArchivList().value();
+    ASSERT_EQ(named.Count(), 1);
+    EXPECT_EQ(Files::NameOf(named[0]), "2024-03-05-07-08-09.zip");
 }
 
 }  // namespace
