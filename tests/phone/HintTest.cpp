@@ -2,6 +2,7 @@
 #include "core/save/FileManager.h"
 #include "game/flow/MissionManager.h"
 #include "phone/PhoneTest.h"
+#include "phone/hints/SkipManager.h"
 #include "phone/hints/TipManager.h"
 #include "phone/hints/Window_Tips.h"
 #include "puzzles/locks/LockBase.h"
@@ -65,6 +66,20 @@ TEST_F(HintTest, TheWindowNeverPagesOutsideItsList) {
     m_Pilot.Settle();
     Tap("HintButton");
     EXPECT_EQ(Page(), none);
+}
+
+TEST_F(HintTest, AnOpeningSortsTheOpenedHintsByTheTableAndDropsThoseItLacks) {
+    FileManager::SaveFile("GameTips", List<AlreadyBuyTip>{{"3_104", true}, {"9_1", false}, {"3_103", false}});
+    Restart();
+    TipManager& tips = TipManager::Instance();
+    ASSERT_TRUE(tips.IsUnLock("9_1"));
+
+    EXPECT_TRUE(TipManager::AddUnLockTip("3_101"));
+    EXPECT_EQ(tips.GetMissionAreadyBuyTips(kChapter), (List<std::string>{"3_101", "3_103", "3_104"}));
+    EXPECT_FALSE(tips.IsUnLock("9_1"));
+    EXPECT_FALSE(TipManager::AddUnLockTip(""));
+    EXPECT_FALSE(tips.GetNowMissionAllTipsInfo(9).has_value());
+    EXPECT_EQ(SkipManager::Instance().GetSkipGold("NoSuchLock"), -1);
 }
 
 TEST_F(HintTest, LanguagesWithoutAColumnShowEnglish) {

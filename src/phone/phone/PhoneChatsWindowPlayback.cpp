@@ -183,6 +183,7 @@ void PhoneChatsWindow::OfferReplies() {
     }
     ShowControls(Controls::Replies);
     SetCanUITouch(true);
+    OnUpdateScroll();
 }
 
 void PhoneChatsWindow::Finish() {
@@ -190,6 +191,7 @@ void PhoneChatsWindow::Finish() {
     ChatScript::SaveFinished(std::exchange(CurrentBigParagraph, {}), true);
     CurrentParagraph = nullptr;
     SetCanUITouch(true);
+    OnUpdateScroll();
     RefreshBadge();
 }
 
@@ -209,8 +211,11 @@ void PhoneChatsWindow::Btn_NextChat() {
 }
 
 void PhoneChatsWindow::Btn_Branch(int index) {
-    // The buttons stay on the panel while it slides away.
-    if (!CurrentParagraph) return;
+    // The buttons stay on the panel while it slides away, and a reply counts only while the fork offers it.
+    if (!CurrentParagraph || !ChatScript::IsFork(*CurrentParagraph) || !m_BranchBtn.HasIndex(index) ||
+        !m_BranchBtn[index]->Interactable() || !CurrentParagraph->NextID.HasIndex(index)) {
+        return;
+    }
     SoundManager::PlayBtnClick();
     const Paragraph& fork = *CurrentParagraph;
     const Paragraph& reply = *ChatScript::Find(fork.NextID[index]);
