@@ -109,6 +109,12 @@ TEST_F(Mediation, InterstitialsWaitForTheGateAndKeepSixSecondsApart) {
     EXPECT_EQ(shown, 1);
     Wait(0.6f);
     EXPECT_TRUE(Ads().IsInterAd_WaitTimeOk());
+
+    // A waiting time of 0 does not count down, so the gate that a show closes stays closed.
+    Ads().SetInterstitialAdWaitTime(0);
+    Ads().ShowInterstitialAd_WaitTime(nullptr);
+    Wait(10);
+    EXPECT_FALSE(Ads().IsInterAd_WaitTimeOk());
 }
 
 TEST_F(Mediation, TheHostsOwnMessagesEndInTheSameCallbacks) {

@@ -15,6 +15,7 @@
 #include "online/UserData.h"
 #include "online/auth/AuthData.h"
 #include "online/auth/Authentication.h"
+#include "online/auth/AuthenticationTest.h"
 #include "online/auth/Authentication_Flow.h"
 #include "online/auth/Pop_Authentication.h"
 #include "online/auth/Pop_NonageTip.h"
@@ -545,6 +546,26 @@ TEST_F(Compliance, WithVerboseLoggingNoLineAndNoFileHoldsASecretOrAnIdentity) {
         const std::string content = Files::Read(entry.path().string()).value_or("");
         for (const std::string& secret : secrets) EXPECT_EQ(content.find(secret), std::string::npos) << entry.path() << " " << secret;
     }
+}
+
+
+TEST_F(Compliance, TheServiceHarnessReportsEachCallOnTheServicesOwnPaths) {
+    m_Server.Add({AuthenticationTest2::kName, AuthenticationTest2::kIdNumber});
+    BootAndAgree();
+    Log::SetForceOpenLog(true);
+    AuthenticationTest2::Run();
+    m_Pilot.WaitUntil([this] { return CountLines("[实名认证]===query: ") > 0; }, 5, "the harness's query");
+    m_Pilot.Wait(1);
+    EXPECT_EQ(CountLines("[实名认证]===check: 认证成功"), 1);
+    EXPECT_EQ(CountLines("[实名认证]===query: 查询成功"), 1);
+    EXPECT_EQ(m_Server.Count("/behavior/collection/loginout"), 2);
+    EXPECT_FALSE(AuthData::IsAuthenticationSuc()) << "a harness stores no identity";
+
+    m_Server.SetFault("/idcard", Fault::ServerError);
+    AuthenticationTest2::Run();
+    m_Pilot.WaitUntil([this] { return CountLines("[实名认证]===query: 实名认证接口 请求错误") > 0; }, 5,
+                      "the failed query");
+    EXPECT_EQ(CountLines(AuthenticationTest2::kIdNumber), 0);
 }
 
 }  // namespace

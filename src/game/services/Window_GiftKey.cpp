@@ -2,8 +2,10 @@
 
 #include "core/audio/SoundManager.h"
 #include "core/lib/StringUtil.h"
+#include "core/lib/Log.h"
 #include "core/lib/Tools.h"
 #include "core/localization/LanguageManager.h"
+#include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -47,6 +49,13 @@ Routine Window_GiftKey::FadeIn() {
 void Window_GiftKey::ChangeText() { Tweens::MoveAnchoredY(m_windowBg, kRaisedHeight, 0.3f); }
 
 void Window_GiftKey::EndEdit() { Tweens::MoveAnchoredY(m_windowBg, 0, 0.3f); }
+
+char32_t Window_GiftKey::OnValidateInput(const std::string& text, int charIndex, char32_t addedChar) {
+    Log::i("====" + Utf8::Encode(std::u32string_view(&addedChar, 1)));
+    return addedChar;
+}
+
+std::string Window_GiftKey::Base64Decode(const std::string& message) { return Q_SDK::Tools::Base64Decode(message); }
 
 void Window_GiftKey::OnGift() {
     SoundManager::PlayBtnClick();

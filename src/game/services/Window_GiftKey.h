@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/ui/WindowBase.h"
 #include "online/giftcode/GiftExchangeService.h"
@@ -27,6 +28,10 @@ public:
     void Btn_Ok() { OnGift(); }
     void OnGift();
     void OnGiftResult(const std::optional<GiftInfo>& gift);
+    /// Logs each typed character and takes it as it is; the input field does not ask it.
+    char32_t OnValidateInput(const std::string& text, int charIndex, char32_t addedChar);
+    /// The UTF-8 text of a Base64 message.
+    static std::string Base64Decode(const std::string& message);
 
     static constexpr int kLongestCode = 20;
     static constexpr int kLongestPartnerCode = 8;

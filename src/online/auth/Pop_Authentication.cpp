@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "core/lib/DateTime.h"
 #include "core/lib/Log.h"
 #include "core/lib/Tools.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Error.h"
+#include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/Serialize.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
@@ -39,6 +45,7 @@ constexpr const char* kTestMinorNumber = "440306201506150020";
 struct Statics {
     Ref<Pop_Authentication> instance;
     bool isInWhiteList = false;
+    std::optional<AuthenticationWhite> whiteList;
 };
 
 Statics& State() { return PerWorld<Statics>(); }
@@ -102,6 +109,28 @@ std::string Hidden(const std::string& input, int startIndex) {
 
 }  // namespace IdCard
 
+void AuthenticationWhite::AuthenticationWhiteListItem::Describe(Class<AuthenticationWhiteListItem>& c) {
+    c.Field("name", &AuthenticationWhiteListItem::name).Field("idNumber", &AuthenticationWhiteListItem::idNumber);
+}
+
+void AuthenticationWhite::Describe(Class<AuthenticationWhite>& c) {
+    c.Field("authenticationWhiteList", &AuthenticationWhite::authenticationWhiteList);
+}
+
+const AuthenticationWhite& AuthenticationWhite::Load() {
+    std::optional<AuthenticationWhite>& whiteList = State().whiteList;
+    if (whiteList) return *whiteList;
+    whiteList.emplace();
+    if (const Shared<TextAsset> text = LoadBuiltin<TextAsset>("Cfg/AuthenticationWhiteList")) {
+        try {
+            *whiteList = FromValue<AuthenticationWhite>(ParseJson(text->Text()));
+        } catch (const Error& error) {
+            Log::w(fmt::format("Cfg/AuthenticationWhiteList cannot be read: {}", error.what()));
+        }
+    }
+    return *whiteList;
+}
+
 void Pop_Authentication::Describe(Class<Pop_Authentication, AuthenticationPopBase>& c) {
     c.Field("tipTxt", &Pop_Authentication::tipTxt)
         .Field("Btn_IDcheck", &Pop_Authentication::Btn_IDcheck)
@@ -142,6 +171,7 @@ bool Pop_Authentication::CheckAuthenticationIsLegal(const std::string&, const st
         Log::i("=====>Authentication:还未实名认证");
         return false;
     }
+    AuthenticationWhite::Load();
     State().isInWhiteList = false;
     return true;
 }
@@ -174,6 +204,7 @@ void Pop_Authentication::Btn_TestAdult() { Fill(kTestAdultName, kTestAdultNumber
 void Pop_Authentication::Btn_TestMinor() { Fill(kTestMinorName, kTestMinorNumber); }
 
 void Pop_Authentication::Btn_IDcheckClick() {
+    AuthenticationWhite::Load();
     State().isInWhiteList = false;
     // The fields as they stand when the button is pressed are what is verified and stored, whatever is typed later.
     name = Trimmed(Inpt_Name->GetText());

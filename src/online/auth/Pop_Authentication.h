@@ -23,14 +23,19 @@ std::string Hidden(const std::string& input, int startIndex);
 
 }  // namespace IdCard
 
-/// The list of identities that would be exempt from the checks. It exempts nobody.
+/// The list of identities that would be exempt from the checks, the built-in "Cfg/AuthenticationWhiteList". It
+/// exempts nobody.
 struct AuthenticationWhite {
     struct AuthenticationWhiteListItem {
+        static void Describe(Class<AuthenticationWhiteListItem>& c);
         std::string name, idNumber;
     };
+    static void Describe(Class<AuthenticationWhite>& c);
     List<AuthenticationWhiteListItem> authenticationWhiteList;
 
     bool CheckIsInWhiteList(const std::string& idNumber, const std::string& name) const { return false; }
+    /// The built-in list, read once; empty when it is missing or cannot be read.
+    static const AuthenticationWhite& Load();
 };
 
 /// The game's own real-name pop-up: a name and an identity number go to the real-name service, a pending answer is

@@ -22,9 +22,9 @@ bool ReportIfReady(std::string_view kind, const AdReadiness& readiness) {
 
 void AdCtr::Init() {
     lookCount = lookInterstitialCount = {};
+    AskAdNetworks(m_AdDic);
     GDTActionTrackAdapter::Init();
     BDTrackAdapter::Init();
-    AskAdNetworks(m_AdDic);
 
     std::string inUse;
     for (const auto& [type, ad] : m_AdDic) {

@@ -58,7 +58,8 @@ void AdManager::Update() {
 }
 
 void AdManager::CountDown() {
-    if (isInterstitialWaitTimeOK) return;
+    // A countdown set to 0 or below stands still: the gate then stays as it is.
+    if (isInterstitialWaitTimeOK || interstitialAdWaitTime <= 0) return;
     interstitialAdWaitTime -= Time::Delta();
     if (interstitialAdWaitTime >= 0) return;
     isInterstitialWaitTimeOK = true;

@@ -40,8 +40,14 @@ public:
     void ShowAd(const std::string& condition) {}
     /// Shows an interstitial if one is ready, once for each condition in a chapter.
     void ShowInterstitialAd(const std::string& condition);
+    /// Settings by name for the scheduler; nothing fills or reads them.
+    static OrderedMap<std::string, std::string>& m_ShowAdSettingDic() { return PerWorld<SettingDic>().dic; }
 
 private:
+    struct SettingDic {
+        OrderedMap<std::string, std::string> dic;
+    };
+
     ShowAdData m_ShowAdData;
 };
 
