@@ -195,10 +195,18 @@ with d.layer("figure", warm=.45):
     body = d.card(0, 1.4, 6.2)
     for i, y in enumerate((.62, .4, .18, -.04)):
         for side in (-1, 1):
-            end = (side * .68, y + (.26 if i % 2 == 0 else -.2))
-            body.line([(side * .22, y), end], BRONZE, .075, ink=1)
-            body.line([(side * .22, y + .02), lerp((side * .22, y + .02), end, .9)], "#e8c080", .015, .45)
-            body.circle(*end, .055, ball("#c89a5e"), ink=.8)
+            start, end = (side * .2, y), (side * .66, y + (.26 if i % 2 == 0 else -.2))
+            dx, dy = end[0] - start[0], end[1] - start[1]
+            n = math.hypot(dx, dy)
+            nx, ny = -dy / n, dx / n
+            body.shape([(start[0] + nx * .045, start[1] + ny * .045), (end[0] + nx * .026, end[1] + ny * .026),
+                        (end[0] - nx * .026, end[1] - ny * .026), (start[0] - nx * .045, start[1] - ny * .045)],
+                       metal(BRONZE, 90), "wear", ink=1)
+            cuff = lerp(start, end, .82)
+            body.line([(cuff[0] + nx * .032, cuff[1] + ny * .032), (cuff[0] - nx * .032, cuff[1] - ny * .032)],
+                      "#e0b070", .018, ink=.4)
+            body.line([lerp(start, end, .1), lerp(start, end, .75)], "#ffe0a8", .01, .35)
+            body.ellipse(*end, .05, .056, ball("#c89a5e"), ink=.8)
     shade = d.card(0, .6, 5.95)
     shade.glow(.22, .8, .3, "#1a0e06", .45, ry=.8)
     shade.glow(-.15, .5, .25, "#ffc080", .18, ry=.5)
@@ -286,7 +294,8 @@ for x, z, rx, rz in ((1.35, 2.2, .7, .35), (-1.45, 1.95, .8, .3)):
 for x, z, turn in ((1.05, 2.1, 20), (1.6, 2.35, -35), (-1.2, 1.9, 60)):
     tile = d.model(x, z, turn=turn)
     tile.casts = False
-    tile.sheet((-.16, .01, 0), (.32, 0, 0), (0, .05, -.26), "#4a4a42", "rooftiles")
+    tile.sheet((-.13, .01, 0), (.26, 0, 0), (0, .04, -.2), "#34322c", "rooftiles")
+    tile.level(.03).blob(lump(d.rng, 0, -.08, .12, .07), "#5e5644", "mud", opacity=.8)
 # Rubble and silt at the foot of the left pillar, and the little water that is always where Ren has been.
 for x, z in ((-1.2, 2.2), (-1.05, 2.35), (1.7, 2.9), (1.45, 2.2)):
     d.floor.blob(lump(d.rng, x, z, .12, .07), "#4a4a40", "stone", ink=.6)

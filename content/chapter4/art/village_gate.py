@@ -153,6 +153,8 @@ thread(d, "M330 860Q350 760 330 680T338 560Q334 520 334 470", 3)
 litter(d, -.4, 2.6, n=14, r=1.4, colour="#8a806a", leaves=True)
 tuft(d, 2.8, 2.8, h=.6, colour="#8a8a62")
 tuft(d, -3, 2.3, h=.5, colour="#8a8a62")
+d.glow(90, 900, 340, "#0a0c0e", .45, ry=170)
+d.glow(600, 900, 300, "#0a0c0e", .35, ry=150)
 # Near the eye: a mooring post that once held a boat at the village's edge, still roped, and the boat itself, sunk
 # to its thwarts in the silt; dry reeds in the corners.
 post = d.model(-.95, 2.05)
