@@ -122,8 +122,8 @@ for u in spread(-2.2, 2.2, 46):
         continue
     drop = .45 + d.rng.uniform(0, .5)
     top, end = d.px(u, 2.55, 6.42), d.px(u + d.rng.uniform(-.04, .04), 2.55 - drop, 6.42)
-    thread(d, [top, lerp(top, end, .5), end], 1.6, mix(THREAD, "#7a4a3a", d.rng.uniform(0, .5)))
-    d.circle(*end, 1.6, ball(THREAD))
+    d.line([top, lerp(top, end, .5), end], mix(THREAD, "#5a3a30", d.rng.uniform(.1, .6)), 1.3, .9)
+    d.circle(*end, 1.8, ball(THREAD))
 # The small window on the left, and the grey it lets in.
 window(d.left, 4.8, 1.5, w=.7, h=1.0, panes=(1, 2), view=MIST, sun=.3, slant=(.4, .5))
 # A scroll on the right wall, bleached blank by the water, and a stone basin below it.
@@ -180,7 +180,7 @@ with d.layer("figure", warm=.45):
         lotus.shape([(x - .11, 0), (x - .09, .1), (x, .26 - abs(k - 3) * .03), (x + .09, .1), (x + .11, 0)],
                     metal("#7a5430", 60), "wear", ink=.8)
         lotus.line([(x, .03), (x, .2 - abs(k - 3) * .03)], "#3a2410", .01, .6)
-    f.lathe(0, .6, 0, [(.38, 0), (.33, .5), (.26, 1.1), (.32, 1.32), (.2, 1.48), (.0, 1.6)], BRONZE)
+    f.lathe(0, .6, 0, [(.38, 0), (.33, .5), (.26, 1.1), (.32, 1.32), (.2, 1.48), (.0, 1.6)], "#8e6434")
     robe = d.card(0, .6, 6.0)
     for x0, x1 in ((-.14, -.1), (0, 0), (.14, .12)):
         robe.line(smooth([(x0, 1.2), (x0 * .9 + .02, .7), (x1 * 1.4, .05)], closed=False), "#5a3a1c", .014, .6)
