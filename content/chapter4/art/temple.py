@@ -6,6 +6,8 @@ import math
 from kit import *
 from kit.colour import Gradient
 
+from _village import WEED, even_bow, weed
+
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 STONE, BRONZE = "#8d8a7c", "#a8773e"
 # The figure's four pairs of arms, from the top: raised (1) or lowered (0) in the old shadow on the wall.
@@ -41,16 +43,121 @@ def arm(p, x, y, side, up, length=110):
     p.circle(*end, 15, ball(BRONZE), ink=1.2)
 
 
-d = Room("Temple", chapter=4, x=0, eye=1.5, vanish=(320, 400), exposure=.6, wall="#6a5e50", light=LANTERN, ambient="#4e5660")
-d.interior(w=5, depth=6.5, h=3.6, wall="#6a5e50", mat="plaster wear", floor="#4d463c", floor_mat="slabs", dado=.9,
-           dado_mat="wear", ceiling="#2e2a26", ceiling_mat="boards", beams=2)
-d.light(0, 2.6, 5.5, LANTERN, 1.1, 3.5)
-window(d.left, 4.8, 1.5, w=.7, h=1.0, panes=(1, 2), view=MIST, sun=.5, slant=(.4, .5))
+def ring(d, x, z, y, r):
+    """The front half of a ring round an upright at x, z, at height y: where a thread is wound round it."""
+    return [d.px(x + r * math.cos(t), y + .012 * math.sin(3 * t), z - r * math.sin(t)) for t in spread(0, math.pi, 14)]
+
+
+def tied_column(d, x, z, h, r, colour, knots):
+    """A lacquered pillar, peeled and silted to its tide lines, with the village's threads wound round it low down."""
+    column(d, x, z, h=h, r=r, colour=colour)
+    m = d.model(x, z)
+    m.casts = False
+    for y0, y1, tone, opacity in ((0, 1.05, "#2a2620", .45), (1.05, 1.12, "#c8c0a0", .35), (2.3, 2.36, "#c8c0a0", .25)):
+        d.shape(ring(d, x, z, y0, r * 1.02)[::-1] + ring(d, x, z, y1, r * 1.02), tone, opacity=opacity)
+    top = d.px(x - r * .55, h - .3, z - r * .8)
+    bottom = d.px(x - r * .55, .3, z - r * .8)
+    d.line([top, bottom], "#e8b088", 520 / z * r * .18, .18)
+    for k, y in enumerate(knots):
+        for dy in (0, .025, .05):
+            thread(d, ring(d, x, z, y + dy, r * 1.06), 2.2 * 3 / z)
+        bx, by = d.px(x - r * .3 * (1 if k % 2 else -1), y + .03, z - r)
+        if k == 0:
+            even_bow(d, bx, by, 60 / z)
+            thread(d, [(bx, by), (bx - 2, by + 40 / z), (bx + 1, by + 75 / z)], 2.2 * 3 / z)
+
+
+d = Room("Temple", chapter=4, x=0, eye=1.5, vanish=(320, 400), exposure=.5, wall="#5a4638", light="#ffb466",
+         ambient="#3c4658", sight=16)
+d.interior(w=5, depth=6.5, h=3.6, wall="#5a4638", mat="plaster wear", floor="#3e3a32", floor_mat="slabs", dado=.9,
+           trim="#5e2a22", dado_mat="wear", ceiling="#2a221c", ceiling_mat="boards", beams=0)
+# The altar's candles: the hall's one strong light, low and warm; the grey of the mist comes in at one small window.
+d.light(0, 1.15, 3.55, "#ffb060", 1.6, 1.7)
+d.light(0, 2.0, 5.7, "#ff9a50", .45, 1.6)
+# The ceiling: coffers between painted beams, each with a lotus gone pale, and the water's stains.
+for z in spread(1.8, 6.5, 6):
+    d.ceiling.rect(-2.5, z - .07, 5, .14, "#3a2a20", "wood", ink=.6)
+for x in spread(-2.5, 2.5, 6):
+    d.ceiling.rect(x - .07, 1.8, .14, 4.7, "#3a2a20", "wood", ink=.6)
+for i, x in enumerate(spread(-2, 2, 5)):
+    for j, z in enumerate(spread(2.27, 6.03, 5)):
+        d.ceiling.rect(x - .36, z - .32, .72, .64, "#4a2620", "wear", opacity=.55)
+        d.ceiling.circle(x, z, .2, "#8a6a48", opacity=.18)
+        for a in spread(0, 360, 9)[:-1]:
+            px, pz = polar(x, z, .14, a)
+            d.ceiling.circle(px, pz, .06, "#b08a5a", opacity=.12)
+        d.ceiling.glow(x + .2, z, .3, "#0a0806", .4)
+d.ceiling.glow(0, 4.6, 1.6, "#ffb060", .1)
+d.ceiling.rect(-2.5, 1.7, 5, 4.8, "#0a0806", opacity=.35)
+for z in (2.25, 4.4):
+    beam = d.model(0, z)
+    beam.casts = False
+    beam.box(0, 3.28, 0, 5, .32, .26, "#4a2a20", "wood wear")
+    beam.level(3.28).rect(-2.5, 0, 5, .26, "#1a120c", opacity=.4)
+# The back wall: the figure's niche, the old painted cloud band, and the tide lines the water left as it went.
+d.back.rect(-1.05, 0, 2.1, 3.1, "#2a1e18", "plaster wear", r=.4, opacity=.85)
+d.back.rect(-1.05, 0, 2.1, 3.1, None, r=.4, ink=1.4)
+d.back.glow(0, 1.6, 1.3, "#ffb060", .25)
+with d.back.faded(.35):
+    for u in (-2.05, -1.5, 1.5, 2.05):
+        d.back.emblem("cloud", u, 3.05, .26, "#8a7a5a")
+for face, start, length in ((d.back, -2.5, 5), (d.left, 1.7, 4.8), (d.right, 1.7, 4.8)):
+    face.rect(start, 0, length, 1.05, "#1a1612", opacity=.35)
+    face.rect(start, 1.02, length, .05, "#c8c0a0", opacity=.3)
+    face.rect(start, 2.3, length, .04, "#c8c0a0", opacity=.2)
+    for k in range(7):
+        u = start + length * (k + d.rng.uniform(.2, .8)) / 7
+        face.glow(u, 2.0, .12, "#100c0a", .35, ry=1.1)
+for u in spread(-2.2, 2.2, 8):
+    weed(d.back, u, 3.48, .42, 5)
+for z in spread(2.2, 6.2, 6):
+    weed(d.left, z, 3.48, .4, 4)
+    weed(d.right, z, 3.48, .4, 4)
+# The rail above the niche where the village hung its threads, one for each thing it must not lose.
+rail = d.model(0, 6.44)
+rail.casts = False
+rail.rod([(-2.3, 2.55, 0), (2.3, 2.55, 0)], .025, "#3a2418")
+for u in spread(-2.2, 2.2, 46):
+    if abs(u) < 1.15:
+        continue
+    drop = .45 + d.rng.uniform(0, .5)
+    top, end = d.px(u, 2.55, 6.42), d.px(u + d.rng.uniform(-.04, .04), 2.55 - drop, 6.42)
+    d.line([top, lerp(top, end, .5), end], mix(THREAD, "#5a3a30", d.rng.uniform(.1, .6)), 1.3, .9)
+    d.circle(*end, 1.8, ball(THREAD))
+# The small window on the left, and the grey it lets in.
+window(d.left, 4.8, 1.5, w=.7, h=1.0, panes=(1, 2), view=MIST, sun=.3, slant=(.4, .5))
+# A scroll on the right wall, bleached blank by the water, and a stone basin below it.
+sc = d.right.at(4.75, 2.6, .0015)
+sc.rect(-120, 0, 240, 520, "#b8ae90", "paper", opacity=.55, ink=1)
+sc.rect(-130, -10, 260, 16, "#3a2418", ink=1).rect(-130, 510, 260, 16, "#3a2418", ink=1)
+sc.glow(0, 330, 140, "#3a3020", .35, ry=220)
+thread(sc, [(-110, 0), (-60, -80), (0, -100), (60, -80), (110, 0)], 4)
+# The pillars: a far pair at the niche, a near pair framing the hall, all wound with thread at a child's height.
+for x in (-1.05, 1.05):
+    tied_column(d, x, 5.8, 3.28, .13, "#7a2e24", (.72, .95))
+# A floor of old slabs under silt: drifts along the walls, a dark pool where the water stood longest.
+d.floor.rect(-2.5, 1.7, 5, 4.8, "#5a5240", "mud", opacity=.35)
+for x, z, rx, rz in ((-2.1, 4.5, .6, 1.8), (2.1, 3.2, .5, 1.6), (-1.4, 6.1, .9, .35), (0, 2.2, 1.5, .5)):
+    d.floor.blob(lump(d.rng, x, z, rx, rz, .35), "#6a604a", "mud", opacity=.5)
+d.floor.blob(lump(d.rng, -.9, 2.6, .55, .32), grad("#1a2026", lit("#3a4448")), "water", opacity=.45)
+# The thread that Lina tied, ten years ago, running in under the door and across the floor to the curtained post.
+thread(d, [d.px(x, .012, z) for x, z in ((.35, 1.75), (.55, 2.3), (1.05, 3.0), (1.45, 3.7), (1.75, 4.6), (2.1, 5.4),
+                                          (2.28, 5.95))], 3)
 with d.layer("curtain", warm=.3):
     c = d.card(2.1, 0, 6)
     for i in range(6):
         c.rect(-.5 + i * .167, 0, .167, 3.4, "#7a2a26" if i % 2 else "#8e3630", "cloth", ink=.6)
+    for i in range(6):
+        c.rect(-.5 + i * .167 + .02, 0, .05, 3.4, "#000000", opacity=.18)
+        c.rect(-.5 + i * .167 + .11, .2, .03, 3.1, "#ffb080", opacity=.12)
+    # Ten years under water: faded above, dark below its tide line, the hem silted and torn.
+    c.rect(-.5, 2.4, 1, 1, "#c8b8a0", opacity=.18)
+    c.rect(-.5, 0, 1, 1.05, "#1a1410", opacity=.45)
+    c.rect(-.5, 1.02, 1, .04, "#c8c0a0", opacity=.35)
+    c.shape([(-.5, 0), (-.5, .14), (-.3, .1), (-.1, .16), (.12, .08), (.3, .15), (.5, .1), (.5, 0)], "#4a4236",
+            "mud", opacity=.8)
     c.rect(-.55, 3.3, 1.1, .1, "#4a3a2a", "wood", ink=1)
+    weed(c, 0, 3.3, .9, 6)
 with d.layer("post", hidden=True, warm=.5):
     p = d.card(2.1, 0, 6)
     p.rect(-.08, 0, .16, 3.4, "#5a4a3a", "wood", ink=1.2)
@@ -59,34 +166,82 @@ with d.layer("post", hidden=True, warm=.5):
     items.bell(p.at(0, 3.1, .005), "#a8773e")
     thread(p, [(.02, .95), (.1, .6), (.3, .2), (.2, 0)], w=.012)
 with d.layer("figure", warm=.45):
-    d.card(0, 2.35, 6.35).circle(0, 0, .55, metal("#8a6a3a"), "wear", ink=1.2, opacity=.55)
+    halo = d.card(0, 2.35, 6.35)
+    halo.circle(0, 0, .58, "#000000", opacity=.35, blur=4)
+    halo.circle(0, 0, .55, metal("#b08a48"), "wear", ink=1.2)
+    halo.circle(0, 0, .45, "#3a2618", ink=.8, opacity=.8)
+    for a in spread(0, 360, 25)[:-1]:
+        halo.line([polar(0, 0, .46, a), polar(0, 0, .53, a)], "#5a3a18", .012, .7)
     f = d.model(0, 6.3)
     f.box(0, 0, -.25, 1.5, .55, .55, STONE, "stone moss")
-    f.lathe(0, .55, 0, [(.4, 0), (.34, .5), (.26, 1.1), (.32, 1.35), (.2, 1.5), (.0, 1.62)], BRONZE)
+    lotus = d.card(0, .55, 6.02)
+    for k in range(7):
+        x = -.54 + k * .18
+        lotus.shape([(x - .11, 0), (x - .09, .1), (x, .26 - abs(k - 3) * .03), (x + .09, .1), (x + .11, 0)],
+                    metal("#7a5430", 60), "wear", ink=.8)
+        lotus.line([(x, .03), (x, .2 - abs(k - 3) * .03)], "#3a2410", .01, .6)
+    f.lathe(0, .6, 0, [(.38, 0), (.33, .5), (.26, 1.1), (.32, 1.32), (.2, 1.48), (.0, 1.6)], "#8e6434")
+    robe = d.card(0, .6, 6.0)
+    for x0, x1 in ((-.14, -.1), (0, 0), (.14, .12)):
+        robe.line(smooth([(x0, 1.2), (x0 * .9 + .02, .7), (x1 * 1.4, .05)], closed=False), "#5a3a1c", .014, .6)
+    robe.line([(-.24, 1.1), (-.3, .1)], "#ffe0a8", .02, .35)
     head = d.card(0, 2.35, 6.2)
     head.circle(0, 0, .2, ball(BRONZE), ink=1.2)
+    head.circle(0, .21, .05, ball("#c89a5e"), ink=.8)
     for side in (-1, 1):
-        head.circle(side * .07, .02, .025, "#2a2018")
+        head.line([(side * .035, .0), (side * .1, .005)], "#2a2018", .014)
+    head.line([(-.03, -.09), (.03, -.09)], "#3a2818", .01)
+    head.glow(.1, -.02, .16, "#1a0e06", .4)
     body = d.card(0, 1.4, 6.2)
     for i, y in enumerate((.62, .4, .18, -.04)):
         for side in (-1, 1):
-            end = (side * .68, y + (.26 if i % 2 == 0 else -.2))
-            body.line([(side * .22, y), end], BRONZE, .07, ink=1)
-            body.circle(*end, .05, ball(BRONZE), ink=.8)
+            start, end = (side * .2, y), (side * .66, y + (.26 if i % 2 == 0 else -.2))
+            dx, dy = end[0] - start[0], end[1] - start[1]
+            n = math.hypot(dx, dy)
+            nx, ny = -dy / n, dx / n
+            body.shape([(start[0] + nx * .045, start[1] + ny * .045), (end[0] + nx * .026, end[1] + ny * .026),
+                        (end[0] - nx * .026, end[1] - ny * .026), (start[0] - nx * .045, start[1] - ny * .045)],
+                       metal(BRONZE, 90), "wear", ink=1)
+            cuff = lerp(start, end, .82)
+            body.line([(cuff[0] + nx * .032, cuff[1] + ny * .032), (cuff[0] - nx * .032, cuff[1] - ny * .032)],
+                      "#e0b070", .018, ink=.4)
+            body.line([lerp(start, end, .1), lerp(start, end, .75)], "#ffe0a8", .01, .35)
+            body.ellipse(*end, .05, .056, ball("#c89a5e"), ink=.8)
+    shade = d.card(0, .6, 5.95)
+    shade.glow(.22, .8, .3, "#1a0e06", .45, ry=.8)
+    shade.glow(-.15, .5, .25, "#ffc080", .18, ry=.5)
 with d.layer("globes", warm=.45):
     shelf = d.card(-1.6, .9, 5.2)
-    shelf.rect(-.55, -.05, 1.1, .06, "#5a4a3a", "wood", ink=1)
+    shelf.rect(-.6, -.9, .08, .9, "#3a2418", "wood", ink=1).rect(.52, -.9, .08, .9, "#3a2418", "wood", ink=1)
+    shelf.rect(-.62, -.1, 1.24, .1, satin("#6a2e22"), "wood wear", ink=1)
+    shelf.rect(-.55, -.88, 1.1, .78, "#1a100c", ink=.8, opacity=.7)
     for i in range(4):
-        shelf.circle(-.4 + i * .27, .12, .11, "#8fb0b8", "glass", ink=1, opacity=.85)
+        x = -.4 + i * .27
+        shelf.ellipse(x, .01, .1, .03, metal("#a8773e", 0), ink=.6)
+        shelf.circle(x, .12, .11, Gradient(("#2a3a44", "#162028", "#0a1016", "#24343c"), focus=(.4, .4)), ink=1)
+        shelf.ellipse(x - .04, .17, .03, .02, lit("#fff2d0"), opacity=.8)
+        shelf.shape(arc(x, .12, .1, 150, 250, 10) + arc(x, .12, .085, 250, 150, 10), lit("#ffb56b"), opacity=.4)
 with d.layer("flower", warm=.45):
     stand = d.card(1.2, .9, 4.6)
-    stand.rect(-.06, -.9, .12, .9, "#4a4038", ink=1)
+    stand.rect(-.07, -.9, .14, .9, "#4a4038", "stone wear", ink=1)
+    stand.rect(-.16, -.9, .32, .08, "#5a5048", "stone", ink=1)
+    stand.circle(0, .15, .27, "#3a342e", ink=1)
     stand.circle(0, .15, .24, metal(BRONZE), ink=1.4)
+    stand.circle(0, .15, .24, None, "rust")
     for a in PETALS:
         tip = polar(0, 0, .3, -a)
-        stand.shape([(0, .15), (tip[0] - .06, .15 - tip[1]), (tip[0] + .06, .15 - tip[1])], BRONZE, ink=.8)
+        stand.shape([(0, .15), (tip[0] - .06, .15 - tip[1]), (tip[0] + .06, .15 - tip[1])], metal(BRONZE), ink=.8)
+    stand.circle(0, .15, .05, ball("#c89a5e"), ink=.8)
 with d.layer("altar", warm=.45):
     box(d, 0, 4.2, w=1.8, h=.8, depth=.7, colour=STONE, mat="stone wear")
+    front = d.card(0, 0, 3.49)
+    front.rect(-.72, .16, 1.44, .6, satin("#6e2620"), "cloth", ink=1)
+    front.rect(-.72, .68, 1.44, .06, "#b08a48", opacity=.7)
+    for x in spread(-.66, .66, 12):
+        front.line([(x, .16), (x, .08)], "#8e3630", .02, .8)
+    front.rect(-.72, .16, 1.44, .3, "#1a1410", opacity=.35)
+    front.rect(-.62, .26, 1.24, .4, None, ink=.8)
+    front.rect(-.6, .28, 1.2, .02, "#b08a48", opacity=.5)
     top = d.card(0, .82, 3.9)
     for i, sign in enumerate(SIGNS):
         top.emblem(sign, -.75 + i * .3, -.2, .13, "#3a3028", carved=True)
@@ -98,8 +253,57 @@ with d.layer("stones", hidden=True):
         top.circle(x, .05, .09, ball(STONE), ink=1)
 with d.layer("ren", hidden=True):
     person(d, 1.75, 5.7, h=1.25, body="coat", hair="messy", ghost=True)
+# Threads strung from beam to beam across the hall, with a short end knotted on for each name.
+for z, y, sag in ((3.1, 3.2, .45), (5.0, 3.2, .35)):
+    cable(d, (-2.45, y, z), (2.45, y, z), sag=sag, colour=THREAD, r=.007)
+    for t in spread(.08, .92, 13):
+        x = -2.45 + 4.9 * t
+        top = d.px(x, y - sag * 4 * t * (1 - t), z)
+        end = d.px(x, y - sag * 4 * t * (1 - t) - .14 - .08 * (k := int(t * 100) % 3), z)
+        thread(d, [top, end], 1.4 * 3 / z, mix(THREAD, "#7a4a3a", .2 * k))
+# The hall's lanterns, dark for ten years, their paper gone to rags; each still has its thread.
+for x, z, drop, scale in ((-.62, 4.4, .28, 1), (.62, 4.4, .36, 1), (-.98, 2.25, .32, 1.3), (1.05, 2.25, .22, 1.3)):
+    lantern(d, x, z, y=3.28, colour="#7a3024", power=0, drop=drop, scale=scale)
+    low = d.px(x, 3.28 - drop - .42 * scale, z)
+    thread(d, [low, (low[0] + 2, low[1] + 80 / z), (low[0] - 1, low[1] + 150 / z)], 2.4 * 3 / z)
+    even_bow(d, low[0], low[1] + 22 / z, 45 / z)
+    weed(d.card(x, 3.28 - drop - .05, z - .15), -.1, 0, .28, 4)
+# The near pair of pillars, framing the hall, and a fallen beam half sunk in the silt.
+for x in (-1.5, 1.5):
+    tied_column(d, x, 2.5, 3.28, .19, "#7e3026", (.6, .85, 1.0))
+# The incense burner before the altar: bronze on three legs, full of wet ash, its sticks burnt long ago.
+urn = d.model(-1.0, 2.95)
+for a in (0, 120, 240):
+    px, pz = polar(0, 0, .2, a)
+    urn.rod([(px, 0, pz), (px * .8, .2, pz * .8)], .025, "#5a4024")
+urn.lathe(0, .16, 0, [(.12, 0), (.26, .06), (.3, .2), (.28, .32), (.31, .36)], "#7a5a30", inside="#3a3632")
+for k in range(9):
+    px = d.rng.uniform(-.18, .18)
+    urn.rod([(px, .5, d.rng.uniform(-.1, .1)), (px + d.rng.uniform(-.06, .06), .5 + d.rng.uniform(.08, .3), 0)], .005,
+            "#6a3a2a")
+for y in (.3, .34):
+    thread(d, ring(d, -1.0, 2.95, y, .3), 2)
+bx, by = d.px(-1.06, .32, 2.65)
+even_bow(d, bx, by, 26)
+# A kneeling cushion, rotten and silted over, and the ends of a broken beam in the silt near the eye.
+for x, z, rx, rz in ((1.35, 2.2, .7, .35), (-1.45, 1.95, .8, .3)):
+    d.floor.blob(lump(d.rng, x, z, rx, rz, .4), "#5e5644", "mud", ink=.5, opacity=.9)
+    d.floor.blob(lump(d.rng, x - .1, z + .05, rx * .6, rz * .5, .4), "#6e6650", "mud", opacity=.6)
+    for k in range(5):
+        tuft(d, x + d.rng.uniform(-rx, rx) * .6, z + d.rng.uniform(-.1, .1), h=.16 + .08 * (k % 2), colour=WEED)
+for x, z, turn in ((1.05, 2.1, 20), (1.6, 2.35, -35), (-1.2, 1.9, 60)):
+    tile = d.model(x, z, turn=turn)
+    tile.casts = False
+    tile.sheet((-.13, .01, 0), (.26, 0, 0), (0, .04, -.2), "#34322c", "rooftiles")
+    tile.level(.03).blob(lump(d.rng, 0, -.08, .12, .07), "#5e5644", "mud", opacity=.8)
+# Rubble and silt at the foot of the left pillar, and the little water that is always where Ren has been.
+for x, z in ((-1.2, 2.2), (-1.05, 2.35), (1.7, 2.9), (1.45, 2.2)):
+    d.floor.blob(lump(d.rng, x, z, .12, .07), "#4a4a40", "stone", ink=.6)
 drips(d, 420, 780, 50)
-motes(d, 100, 200, 440, 400, n=24, colour=LANTERN)
+motes(d, 170, 280, 300, 280, n=30, colour=LANTERN)
+d.glow(320, 520, 300, lit("#ffa050"), .08)
+d.glow(-40, 860, 280, "#050508", .5)
+d.glow(680, 860, 280, "#050508", .45)
 
 # The figure, close: its arms move in pairs; its old shadow is bleached into the wall behind it.
 d = Closeup("TempleFigure", chapter=4, colour="#5a4e42", mat="plaster wear", vignette=.95, light=LANTERN, ambient="#3a3440")
