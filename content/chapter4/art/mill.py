@@ -8,6 +8,8 @@ from _village import crack
 
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 WOODS = "#7b7464"
+# The dawn on the edge of a sack that faces the window.
+RIM = "#ffe2b0"
 SILT_FLOOR = "#4e4a40"
 
 # The cam: its radius at each angle round it, counter-clockwise from the top, as the wheel's lock measures it.
@@ -46,6 +48,7 @@ def grain_sack(d, x, z, colour="#a38f66", h=.62, w=.5, lying=False):
         c.line([[(w * .02, h * .48), (w * .22, h * .48)]], "#c8a870", .02, ink=.6)
         c.line([[(-w * .5, h * .05), (-w * .2, h * .42)], [(w * .5, h * .04), (w * .35, h * .38)]], darker(colour, .4),
                .012, .5)
+        c.line([[(-w * .82, h * .12), (-w * .78, h * .3), (-w * .45, h * .44), (0, h * .48)]], lit(RIM), .018, .6)
         return c
     c.shape(smooth([(-w / 2, 0), (w / 2, 0), (w / 2 + .04, h * .38), (w * .36, h * .72), (w * .12, h * .84),
                     (-w * .14, h * .84), (-w * .42, h * .7), (-w / 2 - .05, h * .34)]), satin(colour), "cloth", ink=1.6)
@@ -53,6 +56,7 @@ def grain_sack(d, x, z, colour="#a38f66", h=.62, w=.5, lying=False):
                     (w * .26, h * .98), (w * .14, h * .8)]), satin(darker(colour, .1)), "cloth", ink=1.2)
     c.line([[(-w * .16, h * .84), (w * .16, h * .84)]], "#c8a870", .02, ink=.6)
     c.line([[(-w * .1, h * .8), (-w * .3, h * .2)], [(w * .08, h * .8), (w * .22, h * .3)]], darker(colour, .4), .012, .5)
+    c.line([[(-w * .44, h * .1), (-w * .5, h * .36), (-w * .38, h * .66), (-w * .16, h * .8)]], lit(RIM), .018, .6)
     c.rect(-w * .44, h * .36, w * .88, h * .07, lighter(colour, .3), opacity=.2)
     return c
 
@@ -94,20 +98,20 @@ def mill_room(name, ladder_down):
         post.rod([(-.0 if x < 0 else 0, 2.3, .13), (.55 if x < 0 else -.55, 3.1, .13)], .06, "#4a3c2e")
     beam = d.model(0, 5.9)
     beam.box(0, 3.0, 0, 4.6, .3, .28, "#45382b", "wood wear")
-    # The tools of the trade on the back wall, dim beyond the light: the stone dresser's bills on their rack, a
+    # The tools of the trade on the right wall, dim beyond the light: the stone dresser's bills on their rack, a
     # riddle, the sack barrow stood on end, and the miller's steelyard.
-    rack = d.back.at(1.2, 2.45, .0024)
+    rack = d.right.at(5.1, 2.45, .0024)
     rack.rect(-150, -10, 300, 24, satin("#5a4634"), "wood", ink=1.2, shadow=3)
     for k in range(4):
         q = rack.at(-110 + k * 70, 14)
         q.rect(-5, 0, 10, 120, satin("#7a6248"), ink=1)
         q.shape("M-34 120H34L30 134H-30Z", metal("#5a5e60"), ink=1)
-    riddle = d.back.at(1.85, 1.75, .0024)
+    riddle = d.right.at(3.45, 2.0, .0024)
     riddle.circle(0, -90, 5, metal(IRON))
     riddle.circle(0, 0, 90, satin("#8a7458"), "wood", ink=1.4, shadow=4).circle(0, 0, 78, "#2a2620")
     riddle.line([[(x, -76), (x, 76)] for x in range(-70, 71, 14)] + [[(-76, y), (76, y)] for y in range(-70, 71, 14)],
                 "#8a8474", 1, .6)
-    yard = d.back.at(.95, 1.25, .0024)
+    yard = d.right.at(4.3, 2.5, .0024)
     yard.circle(0, 0, 5, metal(IRON))
     yard.wire("M0 0V40", IRON, 3).wire("M-130 44H150", IRON, 6)
     yard.wire("M-120 44V110", IRON, 2).shape("M-150 110H-90L-100 126H-140Z", metal(STEEL), ink=1)
@@ -133,6 +137,14 @@ def mill_room(name, ladder_down):
     # the crown wheel under the floor above, whose cogs take the drive from the water wheel's shaft through the wall.
     tun = d.model(-1.3, 3.9)
     tun.cylinder(0, 0, 0, .85, .55, "#6a5a45")
+    # Its staves and iron hoops, and a meal spout into the bin in front of it.
+    hoops = d.model(-1.3, 3.9)
+    hoops.casts = False
+    for t in spread(.15, 2.99, 11):
+        hoops.rod([(.852 * math.cos(t), .02, .852 * math.sin(t)), (.852 * math.cos(t), .53, .852 * math.sin(t))], .004,
+                "#3a2e22")
+    for y in (.1, .44):
+        hoops.rod([(.86 * math.cos(t), y, .86 * math.sin(t)) for t in spread(0, math.pi, 16)], .014, "#3e4244")
     tun.cylinder(0, .55, 0, .78, .18, "#9c988a")
     tun.cylinder(0, .73, 0, .78, .18, "#aaa596")
     tun.level(.911).ellipse(0, 0, .12, .12, "#2a2620")
@@ -145,17 +157,23 @@ def mill_room(name, ladder_down):
     tun.rod([(-.55, 1.75, .3), (.55, 1.75, .3)], .03, "#5a4838")
     tun.prism([(-.1, 1.55), (.1, 1.55), (.3, 2.0), (-.3, 2.0)], -.25, .5, "#7a6450", "boards wear")
     tun.rod([(.05, 1.5, .1), (.3, 1.15, .35)], .045, "#6a5440")
-    tun.cylinder(0, 2.62, 0, .5, .1, "#6a5440")
+    crown = d.model(-1.3, 3.9)
+    crown.casts = False
+    crown.cylinder(0, 2.62, 0, .5, .1, "#6a5440")
     for a in range(0, 360, 20):
         c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
-        tun.rod([(c * .46, 2.62, s * .46), (c * .46, 2.52, s * .46)], .022, "#8a7050")
-    tun.rod([(-1.0, 2.42, 0), (-.45, 2.42, 0)], .09, "#4a3c2e")
+        crown.rod([(c * .46, 2.62, s * .46), (c * .46, 2.52, s * .46)], .022, "#8a7050")
+    crown.rod([(-1.0, 2.42, 0), (-.45, 2.42, 0)], .09, "#4a3c2e")
     pinion = d.model(-1.78, 3.9, turn=90)
     for dz in (-.02, .14):
         pinion.prism(oval(0, 2.42, .2, .2, 16), dz, .04, "#5a4838")
     for a in range(0, 360, 45):
         y, zz = 2.42 + .16 * math.sin(math.radians(a)), .16 * math.cos(math.radians(a))
         pinion.rod([(zz, y, -.02), (zz, y, .16)], .015, "#8a7050")
+    tun.rod([(.3, .42, .8), (.42, .26, 1.0)], .05, "#6a5440")
+    meal = d.model(-.9, 3.0)
+    meal.box(0, 0, 0, .62, .3, .36, "#5e4c3a", "boards wear")
+    meal.level(.301).rect(-.28, .03, .56, .3, "#b8b09a", "wear", opacity=.6)
     # Spilt flour round the stones, pale on the boards and caked by the water.
     for x, z, r in ((-1.05, 2.7, .5), (-.4, 3.2, .35), (-1.7, 3.0, .3), (-.7, 2.5, .25)):
         d.floor.glow(x, z, r, "#d8d0b8", .35)
@@ -189,17 +207,17 @@ def mill_room(name, ladder_down):
     near = d.model(1.05, 2.05)
     near.box(0, 0, 0, .3, 3.4, .3, "#3e3226", "wood wear")
     near.rod([(-.15, 2.6, .15), (-.8, 3.35, .15)], .07, "#3e3226")
-    grain_sack(d, .6, 1.95, "#9a8762", lying=True)
-    grain_sack(d, -1.0, 2.0, "#8e7d5e", h=.5)
+    d.glow(0, 860, 300, "#07070f", .5)
+    grain_sack(d, .6, 1.95, "#b8a27a", lying=True)
+    grain_sack(d, -1.0, 2.0, "#b09a70", h=.5)
     # A pool the water left in the sunken boards near the door, and grain spilt
     # from a split sack across the floor.
-    d.floor.blob(lump(d.rng, -.1, 2.4, .5, .24, .35), "#3a362e", "mud", opacity=.7)
-    d.floor.blob(lump(d.rng, -.1, 2.42, .3, .1, .3), "#4c5a60", opacity=.6)
-    d.floor.glow(-.2, 2.44, .16, lit("#f1d6a4"), .3, ry=.04)
+    d.floor.blob(lump(d.rng, -.1, 2.4, .4, .18, .35), "#8a806a", "mud", opacity=.45)
+    d.floor.blob(lump(d.rng, -.1, 2.42, .3, .12, .3), "#262c30", opacity=.75)
+    d.floor.line([(-.3, 2.45), (.05, 2.47)], lit("#f6e2b4"), .02, .45)
     for _ in range(70):
         x, z = d.rng.uniform(-.6, 1.0), d.rng.uniform(1.75, 2.7)
         d.floor.ellipse(x, z, .012, .006, d.rng.choice(("#c9a46a", "#b08a5c", "#d8c090")))
-    d.glow(0, 860, 300, "#07070f", .5)
     return d
 
 

@@ -32,13 +32,20 @@ trail(d, [(-4.5, 14), (-2.6, 8), (-2.2, 6.4), (-2.6, 3), (-2.9, 1.5)], w=1.1, co
 mill = house(d, .9, 9.2, w=5.4, h=3.6, depth=4, mat="plaster", colour=BLEACHED, roof="#4f5652", rise=2, windows=(2, 1),
              lit_share=0, timber="#54493c", gable=True)
 # Ten years of water up the walls: the stain under a pale line, and its weed dried on the stones.
-tideline(mill.front, 5.4, 2.35, BLEACHED)
+tideline(mill.front, 5.4, 1.45, BLEACHED)
 for u in (-2.55, -.15, 2.05):
     for k in range(5):
         x = u + k * .08
         drop = .2 + d.rng.uniform(0, .3)
-        mill.front.line([(x, 2.35), (x + .03, 2.35 - drop / 2), (x - .01, 2.35 - drop)], "#6a7650", .03, .8)
+        mill.front.line([(x, 1.45), (x + .03, 1.45 - drop / 2), (x - .01, 1.45 - drop)], "#6a7650", .03, .8)
 millwheel(d, -2.05, 6.6, r=1.55, depth=.45, turn=90, angle=12)
+# The launder that brought the leat's water over the top of the wheel, on its trestles, dry and green with weed.
+launder = d.model(-2.05, 12.2)
+launder.box(0, 3.18, 0, .42, .22, 5.5, "#4e4234", "boards moss")
+for z in (1.5, 3.5):
+    launder.rod([(-.3, 0, z), (-.05, 3.18, z)], .06, "#4a3c2e")
+    launder.rod([(.3, 0, z), (.05, 3.18, z)], .06, "#4a3c2e")
+    launder.rod([(-.22, 1.4, z), (.22, 1.4, z)], .04, "#4a3c2e")
 # Weed hanging off the wheel's paddles where the water left it.
 for x, y in ((92, 340), (110, 410), (86, 480), (150, 520)):
     d.line([(x, y), (x + 4, y + 26), (x - 2, y + 52)], "#5d6a48", 4, .85)
@@ -66,6 +73,14 @@ boulder(d, -1.2, 2.6, w=.9, h=.45)
 tuft(d, -.4, 2.4)
 tuft(d, 1.9, 2.5, h=.4)
 puddle(d, .5, 2.9, r=.35)
+# Silt washed up against the foot of the wall, with the lake's litter in it: a bleached branch, shells of snails.
+for x in (-1.4, .2, 2.8):
+    d.floor.blob(lump(d.rng, x, 5.0, .8, .22, .35), "#6f6656", "mud", opacity=.6)
+branch = d.model(-1.0, 4.6)
+branch.rod([(-.5, .03, 0), (.1, .05, .1), (.6, .03, -.05)], .03, "#b9b29c")
+branch.rod([(.1, .05, .1), (.3, .12, .25)], .018, "#b9b29c")
+for x, z in ((-.3, 4.2), (1.9, 3.6), (-.8, 3.1)):
+    d.floor.circle(x, z, .03, ball("#cfc8b0"), ink=.4)
 stonelantern(d, -.5, 3.9, power=1.1)
 motes(d, 40, 300, 560, 280, n=10, colour=MIST)
 # Near the eye: a paddle broken off the wheel in the silt, and the hill's grass bent by the wind off the valley.
@@ -80,7 +95,16 @@ d.glow(640, 860, 280, "#05080a", .4)
 d.glow(640, 0, 300, "#05080a", .35)
 
 # The switch box, opened.
-d = Closeup("MillSwitches", chapter=4, colour="#5d5447", mat="planks wear")
+d = Closeup("MillSwitches", chapter=4, colour="#5d5447", mat="planks wear", light="#ffd8a8", ambient="#3a4450")
+# The mill's boards round the box: the lake's stain below a pale line, its weed dried along it, and the dawn from
+# the upper left.
+d.rect(0, 560, 640, 300, "#14161a", opacity=.35)
+d.rect(0, 556, 640, 8, "#d8d2bc", opacity=.4)
+for x in (30, 52, 590, 612):
+    d.line([(x, 560), (x + 6, 620), (x - 2, 690)], "#5d6a48", 5, .85)
+d.glow(0, 0, 520, lit("#ffd8a8"), .3)
+d.glow(640, 860, 420, "#05080a", .5)
+d.shape("M-10 780Q140 760 300 800T650 790V870H-10Z", "#4e4a40", "mud", opacity=.8)
 plate(d, 320, 470, 520, 700, "#56615f", "brushed rust", r=14)
 recess(d, 320, 300, 420, 250, "#2a2c2a", r=6)
 # The miller's plate, riveted inside the box: his setting, mark for mark.

@@ -6,6 +6,8 @@ from kit import *
 
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 WOODS = "#7b7464"
+# The dawn on the edge of a sack that faces the window.
+RIM = "#ffe2b0"
 
 def grain_sack(d, x, z, colour="#a38f66", h=.62, w=.5, lying=False):
     """A filled sack, slumped, its neck tied off with twine; or one laid on its side. Stands on x, z."""
@@ -20,6 +22,7 @@ def grain_sack(d, x, z, colour="#a38f66", h=.62, w=.5, lying=False):
         c.line([[(w * .02, h * .48), (w * .22, h * .48)]], "#c8a870", .02, ink=.6)
         c.line([[(-w * .5, h * .05), (-w * .2, h * .42)], [(w * .5, h * .04), (w * .35, h * .38)]], darker(colour, .4),
                .012, .5)
+        c.line([[(-w * .82, h * .12), (-w * .78, h * .3), (-w * .45, h * .44), (0, h * .48)]], lit(RIM), .018, .6)
         return c
     c.shape(smooth([(-w / 2, 0), (w / 2, 0), (w / 2 + .04, h * .38), (w * .36, h * .72), (w * .12, h * .84),
                     (-w * .14, h * .84), (-w * .42, h * .7), (-w / 2 - .05, h * .34)]), satin(colour), "cloth", ink=1.6)
@@ -27,6 +30,7 @@ def grain_sack(d, x, z, colour="#a38f66", h=.62, w=.5, lying=False):
                     (w * .26, h * .98), (w * .14, h * .8)]), satin(darker(colour, .1)), "cloth", ink=1.2)
     c.line([[(-w * .16, h * .84), (w * .16, h * .84)]], "#c8a870", .02, ink=.6)
     c.line([[(-w * .1, h * .8), (-w * .3, h * .2)], [(w * .08, h * .8), (w * .22, h * .3)]], darker(colour, .4), .012, .5)
+    c.line([[(-w * .44, h * .1), (-w * .5, h * .36), (-w * .38, h * .66), (-w * .16, h * .8)]], lit(RIM), .018, .6)
     return c
 
 
@@ -101,13 +105,23 @@ d.floor.glow(-.6, 3.9, .6, "#d8d0b8", .2)
 d.glow(0, 0, 360, "#07070f", .5)
 d.glow(640, 0, 260, "#07070f", .35)
 motes(d, 240, 200, 300, 360, n=40, colour="#f6e2b4")
+# Empty sacks thrown over a beam to dry, and the trap in the boards above that the hoist rope comes through.
+for x, turn in ((-1.35, 4), (.95, -6)):
+    cloth = d.card(x, 2.42, 3.15).at(0, 0, .0028, turn)
+    cloth.shape([(-62, 0), (-4, 0), (-8, 60), (-30, 150), (-56, 168), (-74, 120)], satin("#8a7858"), "cloth", ink=1.4)
+    cloth.shape([(-10, 0), (70, 0), (76, 70), (60, 110), (30, 96), (2, 104), (-6, 40)], satin("#a8946c"), "cloth",
+                ink=1.4, shadow=5)
+    cloth.line([[(-60, 0), (70, 0)]], lit(RIM), 3, .4)
+    cloth.line([[(20, 8), (26, 90)], [(-40, 10), (-52, 140)]], "#5a4a30", 2, .5)
+d.ceiling.rect(-.8, 2.1, .5, .5, "#0c0a08", ink=1.4)
 # Near the eye: the hoist rope hanging down to the trap, a post of the roof's frame at the right, a sack at its foot.
 rope(d, [d.px(-.55, y, 2.35) for y in spread(2.6, .4, 12)], 6, "#9a8258")
+d.card(-.55, .4, 2.35).wire([(0, 0), (0, -.06), (.05, -.1), (.09, -.05)], IRON, .025)
 post = d.model(1.4, 2.0)
 post.box(0, 0, 0, .26, 2.6, .26, "#3e3226", "wood wear")
 post.rod([(-.13, 1.9, .13), (-.7, 2.55, .13)], .06, "#3e3226")
-grain_sack(d, .85, 2.0, "#9a8762", lying=True)
 d.glow(0, 860, 300, "#07070f", .55)
+grain_sack(d, .85, 2.0, "#b8a27a", lying=True)
 d.glow(640, 860, 300, "#07070f", .45)
 
 
