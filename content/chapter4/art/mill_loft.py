@@ -78,6 +78,13 @@ bins = d.model(1.62, 4.95)
 bins.box(0, 0, 0, .9, 1.45, .75, "#5a4a38", "boards wear")
 bins.box(0, 1.45, 0, .96, .06, .8, "#4a3c2e", "wood")
 bins.box(0, 0, .8, .9, 1.2, .7, "#624f3c", "boards wear")
+# A chute from the bins down through the floor to the stones, and the miller's crocks on a board by the window.
+chute = d.model(1.3, 4.5)
+chute.rod([(0, .9, 0), (-.35, .02, -.3)], .07, "#5a4838")
+d.floor.ellipse(.95, 4.2, .1, .05, "#100e0c")
+ledge(d.back, -.5, 1.2, w=.9)
+for u, kind, colour in ((-.8, "jar", "#8a7a5a"), (-.6, "urn", "#6a5a4a"), (-.36, "jar", "#7a6a50"), (-.18, "bowl", "#8a7458")):
+    vessel(d.back, u, 1.22, kind=kind, colour=colour, scale=.45)
 for x, z in ((-1.85, 4.6), (-1.5, 4.75), (-1.72, 4.2), (-1.95, 3.7)):
     grain_sack(d, x, z, "#a38f66")
 grain_sack(d, -1.5, 3.4, "#8f7d5c", lying=True)
