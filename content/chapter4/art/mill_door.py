@@ -61,13 +61,6 @@ with d.layer("weed"):
 # The thread runs along the foot of the wall and away up the hill.
 with d.layer("thread"):
     thread(d, [d.px(x, .05, z) for x, z in ((-.4, 1.9), (.2, 2.8), (.9, 3.9), (1.6, 4.9), (3.4, 5.1), (4.6, 6.4))], w=3)
-# An old millstone, worn out and stood against the wall, furrows and all.
-stone = d.card(2.35, 0, 4.75)
-stone.circle(0, .44, .44, satin("#8a877a"), "stone wear", ink=1.6, shadow=6)
-stone.circle(0, .44, .09, "#2a2824", ink=1)
-for a in range(0, 360, 45):
-    stone.line([polar(0, .44, .12, a), polar(0, .44, .4, a + 20)], "#5a584e", .012, .6)
-stone.line([arc(0, .44, .42, 200, 300, 12)], lit("#ffd8a8"), .012, .5)
 barrel(d, 3.0, 5.0, r=.32, h=.8, colour="#6b5a44")
 boulder(d, -1.2, 2.6, w=.9, h=.45)
 tuft(d, -.4, 2.4)
@@ -83,7 +76,16 @@ for x, z in ((-.3, 4.2), (1.9, 3.6), (-.8, 3.1)):
     d.floor.circle(x, z, .03, ball("#cfc8b0"), ink=.4)
 stonelantern(d, -.5, 3.9, power=1.1)
 motes(d, 40, 300, 560, 280, n=10, colour=MIST)
-# Near the eye: a paddle broken off the wheel in the silt, and the hill's grass bent by the wind off the valley.
+# Near the eye: an old millstone, worn out and left lying in the silt, furrows and all, and the hill's grass bent by the wind off the valley.
+stone = d.model(1.85, 3.05)
+stone.cylinder(0, 0, 0, .5, .17, "#76736a")
+face = stone.level(.171)
+face.circle(0, 0, .1, "#2a2824")
+for a in range(0, 360, 40):
+    face.line([polar(0, 0, .14, a), polar(0, 0, .46, a + 25)], "#5a584e", .014, .7)
+face.circle(-.08, .05, .38, "#3a3a2e", "stone moss", opacity=.25)
+d.floor.blob(lump(d.rng, 1.85, 2.6, .55, .14, .3), "#6f6656", "mud", opacity=.6)
+# a paddle broken off the wheel,
 paddle = d.card(1.2, .02, 2.1)
 paddle.at(0, 0, .004, -8).rect(-110, -22, 220, 40, satin("#5e5040"), "boards wear", ink=1.6, shadow=4)
 paddle.at(0, 0, .004, -8).line([[(-60, -22), (-60, 18)], [(50, -22), (50, 18)]], "#2a2018", 2, .7)
