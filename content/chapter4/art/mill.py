@@ -95,7 +95,7 @@ def mill_room(name, ladder_down):
     for x in (-2.12, 2.12):
         post = d.model(x, 6.05)
         post.box(0, 0, 0, .26, 3.4, .26, "#4a3c2e", "wood wear")
-        post.rod([(-.0 if x < 0 else 0, 2.3, .13), (.55 if x < 0 else -.55, 3.1, .13)], .06, "#4a3c2e")
+        post.rod([(0, 2.3, .13), (-.55 if x > 0 else .55, 3.1, .13)], .06, "#4a3c2e")
     beam = d.model(0, 5.9)
     beam.box(0, 3.0, 0, 4.6, .3, .28, "#45382b", "wood wear")
     # The tools of the trade on the right wall, dim beyond the light: the stone dresser's bills on their rack, a
