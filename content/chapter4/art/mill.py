@@ -1,9 +1,16 @@
 """Inside the mill: the millstones, the barred gear wheel, the village oven and the ladder to the loft."""
 
+import math
+
 from kit import *
+
+from _village import crack
 
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 WOODS = "#7b7464"
+# The dawn on the edge of a sack that faces the window.
+RIM = "#ffe2b0"
+SILT_FLOOR = "#4e4a40"
 
 # The cam: its radius at each angle round it, counter-clockwise from the top, as the wheel's lock measures it.
 CAM = ((0, 90), (60, 130), (120, 70), (180, 110), (240, 60), (300, 120), (360, 90))
@@ -18,12 +25,107 @@ def cam_radius(angle):
     return CAM[0][1]
 
 
+def dawn_panes(p, w, h):
+    """The hillside in the first light through the small panes (metres, y up): mist, the sun low and warm."""
+    with p.clip(rectangle(-w / 2, 0, w, h)):
+        p.rect(-w / 2, 0, w, h, grad(lit("#c9c6b4"), lit("#efd8ac"), lit("#f6cf94")))
+        p.glow(w * .1, h * .4, w * .8, lit("#fff1d0"), .85, ry=h * .35)
+        p.blob(f"M{-w / 2} {h * .32}Q{-w * .1} {h * .5} {w * .2} {h * .36}T{w / 2} {h * .4}V0H{-w / 2}Z",
+               lit("#8e958e"))
+        p.rect(-w / 2, 0, w, h * .16, lit("#6d7470"))
+
+
+def grain_sack(d, x, z, colour="#a38f66", h=.62, w=.5, lying=False):
+    """A filled sack of sacking, slumped, its neck tied off with twine; or one laid on its side. Stands on x, z."""
+    c = d.card(x, 0, z)
+    d.floor.glow(x, z, w * .75, "#000000", .45, ry=w * .3)
+    if lying:
+        # Fallen over towards the eye: a low heap, its tied neck sticking up out of the top.
+        c.shape(smooth([(-w * .85, .02), (w * .8, 0), (w * .9, h * .18), (w * .6, h * .42), (w * .1, h * .5),
+                        (-w * .5, h * .46), (-w * .9, h * .24)]), satin(colour), "cloth", ink=1.6)
+        c.shape(smooth([(w * .02, h * .44), (-w * .12, h * .66), (w * .08, h * .6), (w * .18, h * .7),
+                        (w * .3, h * .6), (w * .2, h * .44)]), satin(darker(colour, .1)), "cloth", ink=1.2)
+        c.line([[(w * .02, h * .48), (w * .22, h * .48)]], "#c8a870", .02, ink=.6)
+        c.line([[(-w * .5, h * .05), (-w * .2, h * .42)], [(w * .5, h * .04), (w * .35, h * .38)]], darker(colour, .4),
+               .012, .5)
+        c.line([[(-w * .82, h * .12), (-w * .78, h * .3), (-w * .45, h * .44), (0, h * .48)]], lit(RIM), .018, .6)
+        return c
+    c.shape(smooth([(-w / 2, 0), (w / 2, 0), (w / 2 + .04, h * .38), (w * .36, h * .72), (w * .12, h * .84),
+                    (-w * .14, h * .84), (-w * .42, h * .7), (-w / 2 - .05, h * .34)]), satin(colour), "cloth", ink=1.6)
+    c.shape(smooth([(-w * .14, h * .8), (-w * .28, h * 1.0), (-w * .05, h * .94), (w * .04, h * 1.02),
+                    (w * .26, h * .98), (w * .14, h * .8)]), satin(darker(colour, .1)), "cloth", ink=1.2)
+    c.line([[(-w * .16, h * .84), (w * .16, h * .84)]], "#c8a870", .02, ink=.6)
+    c.line([[(-w * .1, h * .8), (-w * .3, h * .2)], [(w * .08, h * .8), (w * .22, h * .3)]], darker(colour, .4), .012, .5)
+    c.line([[(-w * .44, h * .1), (-w * .5, h * .36), (-w * .38, h * .66), (-w * .16, h * .8)]], lit(RIM), .018, .6)
+    c.rect(-w * .44, h * .36, w * .88, h * .07, lighter(colour, .3), opacity=.2)
+    return c
+
+
 def mill_room(name, ladder_down):
-    d = Room(name, chapter=4, x=-.1, eye=1.5, vanish=(330, 400), exposure=.62, wall=WOODS, light=MIST, ambient="#586068")
+    d = Room(name, chapter=4, x=-.1, eye=1.5, vanish=(330, 400), exposure=.5, wall=WOODS, light="#f1d6a4",
+             ambient="#505a64")
     d.interior(w=4.6, depth=6.2, h=3.4, wall=WOODS, mat="boards wear", floor="#5e5446", floor_mat="planks", dado=0,
-               ceiling="#3a3630", ceiling_mat="boards", beams=3)
-    window(d.left, 3.4, 1.3, w=.9, h=1.1, panes=(2, 2), view=MIST, sun=.8, slant=(.35, .5))
+               ceiling="#2e2a25", ceiling_mat="boards", beams=3)
+    # The stone footing that the mill stands on, and the mark of the lake: ten years of water to two metres up the
+    # boards, a dark stain under a pale line, and its weed dried where the line ran.
+    d.back.rect(-2.3, 0, 4.6, .7, "#6a665a", "stone wear")
+    d.left.rect(0, 0, 6.2, .7, "#625e54", "stone wear")
+    d.right.rect(0, 0, 6.2, .7, "#625e54", "stone wear")
+    d.back.rect(-2.3, 0, 4.6, 2.1, "#1e2024", opacity=.4)
+    d.back.rect(-2.3, 2.06, 4.6, .06, "#d8d2bc", opacity=.7)
+    for wall in (d.left, d.right):
+        wall.rect(0, 0, 6.2, 2.1, "#1e2024", opacity=.4)
+        wall.rect(0, 2.06, 6.2, .06, "#d8d2bc", opacity=.7)
+    for wall, spots in ((d.back, (-1.9, .45, 1.7)), (d.right, (2.6, 4.6)), (d.left, (4.6, 5.6))):
+        for u in spots:
+            for k in range(6):
+                drop = .25 + d.rng.uniform(0, .35)
+                x = u + k * .07
+                wall.line([(x, 2.1), (x + .03, 2.1 - drop / 2), (x - .01, 2.1 - drop)], "#6a7650", .028, .8)
+    d.floor.rect(-2.3, 4.4, 4.6, 1.8, SILT_FLOOR, "mud", opacity=.5)
+    for _ in range(10):
+        x, z = d.rng.uniform(-2.1, 2.1), d.rng.uniform(4.5, 6.1)
+        d.floor.line(crack(d.rng, x, z, d.rng.uniform(.3, .7)), "#2a2620", .015, .6)
+    # Dawn through the one window in the side wall: the room's light, across the stones to the oven.
+    pane = window(d.left, 3.3, 1.25, w=1.0, h=1.15, panes=(2, 2), view="#d9d2bc", sun=1.7, slant=(.3, .48))
+    dawn_panes(pane.flat(.01), 1.0, 1.15)
     cobweb(d.back, -2.3, 3.4, r=.6)
+    cobweb(d.back, 2.3, 3.4, r=.45, start=180)
+    # The frame: two great posts at the back, a bressummer under the floor above, and knee braces.
+    for x in (-2.12, 2.12):
+        post = d.model(x, 6.05)
+        post.box(0, 0, 0, .26, 3.4, .26, "#4a3c2e", "wood wear")
+        post.rod([(0, 2.3, .13), (-.55 if x > 0 else .55, 3.1, .13)], .06, "#4a3c2e")
+    beam = d.model(0, 5.9)
+    beam.box(0, 3.0, 0, 4.6, .3, .28, "#45382b", "wood wear")
+    # The tools of the trade on the right wall, dim beyond the light: the stone dresser's bills on their rack, a
+    # riddle, the sack barrow stood on end, and the miller's steelyard.
+    rack = d.right.at(5.1, 2.45, .0024)
+    rack.rect(-150, -10, 300, 24, satin("#5a4634"), "wood", ink=1.2, shadow=3)
+    for k in range(4):
+        q = rack.at(-110 + k * 70, 14)
+        q.rect(-5, 0, 10, 120, satin("#7a6248"), ink=1)
+        q.shape("M-34 120H34L30 134H-30Z", metal("#5a5e60"), ink=1)
+    riddle = d.right.at(3.45, 2.0, .0024)
+    riddle.circle(0, -90, 5, metal(IRON))
+    riddle.circle(0, 0, 90, satin("#8a7458"), "wood", ink=1.4, shadow=4).circle(0, 0, 78, "#2a2620")
+    riddle.line([[(x, -76), (x, 76)] for x in range(-70, 71, 14)] + [[(-76, y), (76, y)] for y in range(-70, 71, 14)],
+                "#8a8474", 1, .6)
+    yard = d.right.at(4.3, 2.5, .0024)
+    yard.circle(0, 0, 5, metal(IRON))
+    yard.wire("M0 0V40", IRON, 3).wire("M-130 44H150", IRON, 6)
+    yard.wire("M-120 44V110", IRON, 2).shape("M-150 110H-90L-100 126H-140Z", metal(STEEL), ink=1)
+    yard.circle(110, 60, 16, metal(IRON), ink=1).wire("M110 44V46", IRON, 2)
+    barrow = d.model(1.95, 5.35, turn=-30)
+    barrow.rod([(-.2, 0, 0), (-.2, 1.3, .05)], .03, "#6a5440")
+    barrow.rod([(.2, 0, 0), (.2, 1.3, .05)], .03, "#6a5440")
+    barrow.rod([(-.2, .3, .02), (.2, .3, .02)], .02, "#6a5440")
+    barrow.rod([(-.2, .8, .03), (.2, .8, .03)], .02, "#6a5440")
+    barrow.lathe(-.24, 0, .15, [(.001, .01), (.14, .01), (.14, .05), (.001, .05)], IRON)
+    # Sacks stacked in the far corner, the flour gone grey with the damp.
+    for x, z in ((-1.95, 5.85), (-1.5, 5.9), (-1.7, 5.5)):
+        grain_sack(d, x, z, "#948568")
+    grain_sack(d, -1.0, 5.6, "#8a7c60", lying=True)
     # The barred wheel on the back wall: the gear that drives the stones, with its iron bars through it.
     with d.layer("wheel", warm=.45):
         face = d.back.at(-.35, 1.9, .0034)
@@ -31,26 +133,91 @@ def mill_room(name, ladder_down):
         for angle in BARS:
             face.at(0, 0, 1, angle).rect(-14, -330, 28, 200, metal("#4c5256"), "rust", r=4, ink=1.4)
         face.circle(0, 0, 60, metal("#4c5256"), "rust", ink=1.4)
-    # The stones, on their wooden tun.
-    tun = d.model(-1.05, 3.7)
+    # The stones, on their wooden tun, and above them the hopper on its horse; the spindle runs up through them to
+    # the crown wheel under the floor above, whose cogs take the drive from the water wheel's shaft through the wall.
+    tun = d.model(-1.3, 3.9)
     tun.cylinder(0, 0, 0, .85, .55, "#6a5a45")
+    # Its staves and iron hoops, and a meal spout into the bin in front of it.
+    hoops = d.model(-1.3, 3.9)
+    hoops.casts = False
+    for t in spread(.15, 2.99, 11):
+        hoops.rod([(.852 * math.cos(t), .02, .852 * math.sin(t)), (.852 * math.cos(t), .53, .852 * math.sin(t))], .004,
+                "#3a2e22")
+    for y in (.1, .44):
+        hoops.rod([(.86 * math.cos(t), y, .86 * math.sin(t)) for t in spread(0, math.pi, 16)], .014, "#3e4244")
     tun.cylinder(0, .55, 0, .78, .18, "#9c988a")
     tun.cylinder(0, .73, 0, .78, .18, "#aaa596")
-    sack(d, -.15, 3.3, turn=-15, colour="#a38f66")
-    sack(d, .25, 3.0, turn=25, colour="#8f7d5c")
+    tun.level(.911).ellipse(0, 0, .12, .12, "#2a2620")
+    tun.level(.912).ellipse(-.1, .05, .5, .4, "#e8e0cc", opacity=.25)
+    tun.rod([(0, .91, 0), (0, 3.4, 0)], .07, "#4a3c2e")
+    for side in (-1, 1):
+        tun.rod([(side * .6, .91, -.35), (side * .55, 1.75, -.3)], .035, "#5a4838")
+        tun.rod([(side * .6, .91, .35), (side * .55, 1.75, .3)], .035, "#5a4838")
+    tun.rod([(-.55, 1.75, -.3), (.55, 1.75, -.3)], .03, "#5a4838")
+    tun.rod([(-.55, 1.75, .3), (.55, 1.75, .3)], .03, "#5a4838")
+    tun.prism([(-.1, 1.55), (.1, 1.55), (.3, 2.0), (-.3, 2.0)], -.25, .5, "#7a6450", "boards wear")
+    tun.rod([(.05, 1.5, .1), (.3, 1.15, .35)], .045, "#6a5440")
+    crown = d.model(-1.3, 3.9)
+    crown.casts = False
+    crown.cylinder(0, 2.62, 0, .5, .1, "#6a5440")
+    for a in range(0, 360, 20):
+        c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+        crown.rod([(c * .46, 2.62, s * .46), (c * .46, 2.52, s * .46)], .022, "#8a7050")
+    crown.rod([(-1.0, 2.42, 0), (-.45, 2.42, 0)], .09, "#4a3c2e")
+    pinion = d.model(-1.78, 3.9, turn=90)
+    for dz in (-.02, .14):
+        pinion.prism(oval(0, 2.42, .2, .2, 16), dz, .04, "#5a4838")
+    for a in range(0, 360, 45):
+        y, zz = 2.42 + .16 * math.sin(math.radians(a)), .16 * math.cos(math.radians(a))
+        pinion.rod([(zz, y, -.02), (zz, y, .16)], .015, "#8a7050")
+    tun.rod([(.3, .42, .8), (.42, .26, 1.0)], .05, "#6a5440")
+    meal = d.model(-.9, 3.0)
+    meal.box(0, 0, 0, .62, .3, .36, "#5e4c3a", "boards wear")
+    meal.level(.301).rect(-.28, .03, .56, .3, "#b8b09a", "wear", opacity=.6)
+    # Spilt flour round the stones, pale on the boards and caked by the water.
+    for x, z, r in ((-1.05, 2.7, .5), (-.4, 3.2, .35), (-1.7, 3.0, .3), (-.7, 2.5, .25)):
+        d.floor.glow(x, z, r, "#d8d0b8", .35)
+    grain_sack(d, -.3, 3.25, "#a38f66")
+    grain_sack(d, .12, 3.0, "#8f7d5c", h=.52, w=.46)
     with d.layer("oven", warm=.5):
-        stove(d, 1.25, 4.5, turn=-35, fire=False, colour="#8c6a54")
+        stove(d, 1.25, 4.5, turn=-35, fire=False, colour="#6a5246")
     with d.layer("fire", hidden=True):
-        stove(d, 1.25, 4.5, turn=-35, fire=True, colour="#8c6a54")
+        stove(d, 1.25, 4.5, turn=-35, fire=True, colour="#6a5246")
+    logs(d, 1.95, 3.7, w=.7, rows=3, depth=.4, turn=-90)
     if ladder_down:
         with d.layer("ladder", hidden=True, warm=.4):
             ladder(d, .55, 5.9, h=3.4, lean=.7, colour="#8a7654")
     with d.layer("hatch"):
         d.ceiling.rect(.2, 4.9, .8, .8, darker(WOODS, .35), "boards", ink=1.4)
+        d.ceiling.rect(.24, 4.94, .72, .72, "#000000", opacity=.25)
     with d.layer("door"):
         d.floor.glow(-.2, 1.8, .9, MIST, .25)
-    d.floor.glow(-.6, 3.2, .9, "#d8d0b8", .18)
-    motes(d, 60, 260, 300, 320, n=22, colour=MIST)
+    # The sack hoist's chain, down from the floor above with its hook, and the dust in the window's light.
+    chain = d.model(1.25, 3.0)
+    chain.casts = False
+    for k in range(18):
+        y = 3.4 - k * .09
+        chain.rod([(0, y, 0), (0, y - .07, 0)], .012 if k % 2 else .008, "#3e4244")
+    chain.rod([(0, 1.78, 0), (0, 1.72, .02), (.06, 1.7, .04), (.08, 1.78, .02)], .014, "#3e4244")
+    d.glow(0, 0, 360, "#07070f", .45)
+    d.glow(640, 0, 300, "#07070f", .35)
+    d.glow(640, 860, 340, "#07070f", .5)
+    motes(d, 40, 300, 330, 330, n=40, colour="#f6e2b4")
+    # Near the eye: the great post on the right with its brace, and sacks slumped at its foot.
+    near = d.model(1.05, 2.05)
+    near.box(0, 0, 0, .3, 3.4, .3, "#3e3226", "wood wear")
+    near.rod([(-.15, 2.6, .15), (-.8, 3.35, .15)], .07, "#3e3226")
+    d.glow(0, 860, 300, "#07070f", .5)
+    grain_sack(d, .6, 1.95, "#b8a27a", lying=True)
+    grain_sack(d, -1.0, 2.0, "#b09a70", h=.5)
+    # A pool the water left in the sunken boards near the door, and grain spilt
+    # from a split sack across the floor.
+    d.floor.blob(lump(d.rng, -.1, 2.4, .4, .18, .35), "#8a806a", "mud", opacity=.45)
+    d.floor.blob(lump(d.rng, -.1, 2.42, .3, .12, .3), "#262c30", opacity=.75)
+    d.floor.line([(-.3, 2.45), (.05, 2.47)], lit("#f6e2b4"), .02, .45)
+    for _ in range(70):
+        x, z = d.rng.uniform(-.6, 1.0), d.rng.uniform(1.75, 2.7)
+        d.floor.ellipse(x, z, .012, .006, d.rng.choice(("#c9a46a", "#b08a5c", "#d8c090")))
     return d
 
 

@@ -1,22 +1,95 @@
 """The mill's loft, its chest with the sliding lid, and the hill's items."""
 
+import math
+
 from kit import *
 
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 WOODS = "#7b7464"
+# The dawn on the edge of a sack that faces the window.
+RIM = "#ffe2b0"
 
-d = Room("MillLoft", chapter=4, x=.15, eye=1.35, vanish=(300, 360), exposure=.6, wall=WOODS, light=MIST, ambient="#57606a")
+def grain_sack(d, x, z, colour="#a38f66", h=.62, w=.5, lying=False):
+    """A filled sack, slumped, its neck tied off with twine; or one laid on its side. Stands on x, z."""
+    c = d.card(x, 0, z)
+    d.floor.glow(x, z, w * .75, "#000000", .45, ry=w * .3)
+    if lying:
+        # Fallen over towards the eye: a low heap, its tied neck sticking up out of the top.
+        c.shape(smooth([(-w * .85, .02), (w * .8, 0), (w * .9, h * .18), (w * .6, h * .42), (w * .1, h * .5),
+                        (-w * .5, h * .46), (-w * .9, h * .24)]), satin(colour), "cloth", ink=1.6)
+        c.shape(smooth([(w * .02, h * .44), (-w * .12, h * .66), (w * .08, h * .6), (w * .18, h * .7),
+                        (w * .3, h * .6), (w * .2, h * .44)]), satin(darker(colour, .1)), "cloth", ink=1.2)
+        c.line([[(w * .02, h * .48), (w * .22, h * .48)]], "#c8a870", .02, ink=.6)
+        c.line([[(-w * .5, h * .05), (-w * .2, h * .42)], [(w * .5, h * .04), (w * .35, h * .38)]], darker(colour, .4),
+               .012, .5)
+        c.line([[(-w * .82, h * .12), (-w * .78, h * .3), (-w * .45, h * .44), (0, h * .48)]], lit(RIM), .018, .6)
+        return c
+    c.shape(smooth([(-w / 2, 0), (w / 2, 0), (w / 2 + .04, h * .38), (w * .36, h * .72), (w * .12, h * .84),
+                    (-w * .14, h * .84), (-w * .42, h * .7), (-w / 2 - .05, h * .34)]), satin(colour), "cloth", ink=1.6)
+    c.shape(smooth([(-w * .14, h * .8), (-w * .28, h * 1.0), (-w * .05, h * .94), (w * .04, h * 1.02),
+                    (w * .26, h * .98), (w * .14, h * .8)]), satin(darker(colour, .1)), "cloth", ink=1.2)
+    c.line([[(-w * .16, h * .84), (w * .16, h * .84)]], "#c8a870", .02, ink=.6)
+    c.line([[(-w * .1, h * .8), (-w * .3, h * .2)], [(w * .08, h * .8), (w * .22, h * .3)]], darker(colour, .4), .012, .5)
+    c.line([[(-w * .44, h * .1), (-w * .5, h * .36), (-w * .38, h * .66), (-w * .16, h * .8)]], lit(RIM), .018, .6)
+    return c
+
+
+d = Room("MillLoft", chapter=4, x=.15, eye=1.35, vanish=(300, 360), exposure=.48, wall=WOODS, light="#f1d6a4",
+         ambient="#4e5862")
 d.interior(w=4.2, depth=5, h=2.6, wall=WOODS, mat="boards wear", floor="#5a5043", floor_mat="planks", dado=0,
-           ceiling="#34302b", ceiling_mat="boards", beams=4)
+           ceiling="#2c2824", ceiling_mat="boards", beams=4)
+# The water came up just over the loft's floor: a thin grey stain along the foot of the walls, silt in the corners.
+d.back.rect(-2.1, 0, 4.2, .3, "#1e2024", opacity=.35)
+d.back.rect(-2.1, .28, 4.2, .04, "#d8d2bc", opacity=.5)
+for wall in (d.left, d.right):
+    wall.rect(0, 0, 5, .3, "#1e2024", opacity=.35)
+    wall.rect(0, .28, 5, .04, "#d8d2bc", opacity=.5)
+for x, z in ((-2.0, 4.9), (2.0, 4.9), (-2.0, 3.2)):
+    d.floor.blob(lump(d.rng, x, z, .5, .25, .4), "#4e4a40", "mud", opacity=.55)
 with d.layer("window", warm=.2):
-    window(d.back, 1.1, 1.05, w=.9, h=.8, panes=(2, 2), view=MIST, sun=.9, slant=(-.3, .55))
-    # The temple's roof across the valley, in the mist.
-    roof = d.back.at(1.1, 1.45, .0016)
-    roof.shape("M-160 60Q-90 30-60-10H60Q90 30 160 60Z", "#4f5652", ink=1)
-    roof.rect(-70, 60, 140, 60, "#6f6a60", ink=1)
-for x, z, turn in ((-1.55, 4.4, 10), (-1.2, 4.0, -20), (-1.7, 3.4, 30)):
-    sack(d, x, z, turn=turn, colour="#a38f66")
-crate(d, 1.55, 4.3, w=.7, h=.55, turn=-12)
+    pane = window(d.back, 1.1, 1.05, w=.9, h=.8, panes=(2, 2), view="#d9d2bc", sun=1.6, slant=(-.3, .55))
+    # The temple's roof across the valley, in the mist, and the first light behind it.
+    view = pane.flat(.01)
+    with view.clip(rectangle(-.45, 0, .9, .8)):
+        view.rect(-.45, 0, .9, .8, grad(lit("#c9c6b4"), lit("#efd8ac"), lit("#f6cf94")))
+        view.glow(-.15, .45, .5, lit("#fff1d0"), .8, ry=.2)
+        view.rect(-.45, 0, .9, .22, lit("#7d8480"))
+    roof_ = d.back.at(1.1, 1.45, .0016)
+    roof_.shape("M-160 60Q-90 30-60-10H60Q90 30 160 60Z", "#4f5652", ink=1)
+    roof_.rect(-70, 60, 140, 60, "#6f6a60", ink=1)
+    d.back.rect(.6, .99, 1.0, .06, "#5a4a38")
+# The upright shaft comes up through the floor to the sack hoist: its wooden drum on the beams, the rope wound on it
+# and down through the trap to the floor below.
+shaft = d.model(-1.15, 4.2)
+shaft.rod([(0, 0, 0), (0, 2.6, 0)], .075, "#4a3c2e")
+shaft.cylinder(0, 1.95, 0, .36, .1, "#5a4838")
+for a in range(0, 360, 24):
+    c_, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
+    shaft.rod([(c_ * .34, 2.05, s_ * .34), (c_ * .34, 2.13, s_ * .34)], .02, "#8a7050")
+shaft.level(.01).ellipse(0, 0, .18, .12, "#100e0c")
+drum = d.model(-.2, 4.2)
+drum.casts = False
+drum.rod([(-.95, 2.3, 0), (.9, 2.3, 0)], .05, "#4a3c2e")
+drum.rod([(-.2, 2.3, 0), (.3, 2.3, 0)], .14, "#6a5440")
+for x in spread(-.18, .28, 8):
+    drum.rod([(x, 2.16, -.02), (x, 2.44, .02)], .012, "#b39a6c")
+# Grain bins along the right wall, their boards dark where the wet reached, and a spout down to the stones below.
+bins = d.model(1.62, 4.95)
+bins.box(0, 0, 0, .9, 1.45, .75, "#5a4a38", "boards wear")
+bins.box(0, 1.45, 0, .96, .06, .8, "#4a3c2e", "wood")
+bins.box(0, 0, .8, .9, 1.2, .7, "#624f3c", "boards wear")
+# A chute from the bins down through the floor to the stones, and the miller's crocks on a board by the window.
+chute = d.model(1.3, 4.5)
+chute.rod([(0, .9, 0), (-.35, .02, -.3)], .07, "#5a4838")
+d.floor.ellipse(.95, 4.2, .1, .05, "#100e0c")
+ledge(d.back, -.5, 1.2, w=.9)
+for u, kind, colour in ((-.8, "jar", "#8a7a5a"), (-.6, "urn", "#6a5a4a"), (-.36, "jar", "#7a6a50"), (-.18, "bowl", "#8a7458")):
+    vessel(d.back, u, 1.22, kind=kind, colour=colour, scale=.45)
+for x, z in ((-1.85, 4.6), (-1.5, 4.75), (-1.72, 4.2), (-1.95, 3.7)):
+    grain_sack(d, x, z, "#a38f66")
+grain_sack(d, -1.5, 3.4, "#8f7d5c", lying=True)
+crate(d, 1.4, 3.6, w=.7, h=.55, turn=-12)
+grain_sack(d, 1.05, 3.0, "#94855f", h=.45, w=.44)
 with d.layer("chest", warm=.5):
     chest(d, .05, 3.25, w=.95, h=.5, depth=.55, colour="#6b5a44")
     lid = d.model(.05, 3.25)
@@ -27,9 +100,36 @@ with d.layer("chest", warm=.5):
         top.line([(-.33, .08 + .105 * i), (.33, .08 + .105 * i)], "#5a4630", .008)
 with d.layer("hatch"):
     d.floor.rect(-1.2, 1.9, .9, .8, "#100e0c", ink=1.6)
+    d.floor.glow(-.75, 2.3, .4, "#f1d6a4", .12)
     ladder(d, -.75, 2.7, h=.6, lean=.1, colour="#8a7654")
 cobweb(d.back, 2.1, 2.6, r=.5, start=180)
-motes(d, 300, 200, 260, 300, n=18, colour=MIST)
+cobweb(d.back, -2.1, 2.6, r=.4)
+# Flour and chaff on the boards, and the dust turning in the window's light.
+for _ in range(60):
+    x, z = d.rng.uniform(-1.6, 1.6), d.rng.uniform(2.0, 4.6)
+    d.floor.ellipse(x, z, .012, .006, d.rng.choice(("#c9a46a", "#b08a5c", "#d8c090")))
+d.floor.glow(-.6, 3.9, .6, "#d8d0b8", .2)
+d.glow(0, 0, 360, "#07070f", .5)
+d.glow(640, 0, 260, "#07070f", .35)
+motes(d, 240, 200, 300, 360, n=40, colour="#f6e2b4")
+# Empty sacks thrown over a beam to dry, and the trap in the boards above that the hoist rope comes through.
+for x, turn in ((-1.35, 4), (.95, -6)):
+    cloth = d.card(x, 2.42, 3.15).at(0, 0, .0028, turn)
+    cloth.shape([(-62, 0), (-4, 0), (-8, 60), (-30, 150), (-56, 168), (-74, 120)], satin("#8a7858"), "cloth", ink=1.4)
+    cloth.shape([(-10, 0), (70, 0), (76, 70), (60, 110), (30, 96), (2, 104), (-6, 40)], satin("#a8946c"), "cloth",
+                ink=1.4, shadow=5)
+    cloth.line([[(-60, 0), (70, 0)]], lit(RIM), 3, .4)
+    cloth.line([[(20, 8), (26, 90)], [(-40, 10), (-52, 140)]], "#5a4a30", 2, .5)
+d.ceiling.rect(-.8, 2.1, .5, .5, "#0c0a08", ink=1.4)
+# Near the eye: the hoist rope hanging down to the trap, a post of the roof's frame at the right, a sack at its foot.
+rope(d, [d.px(-.55, y, 2.35) for y in spread(2.6, .4, 12)], 6, "#9a8258")
+d.card(-.55, .4, 2.35).wire([(0, 0), (0, -.06), (.05, -.1), (.09, -.05)], IRON, .025)
+post = d.model(1.4, 2.0)
+post.box(0, 0, 0, .26, 2.6, .26, "#3e3226", "wood wear")
+post.rod([(-.13, 1.9, .13), (-.7, 2.55, .13)], .06, "#3e3226")
+d.glow(0, 860, 300, "#07070f", .55)
+grain_sack(d, .85, 2.0, "#b8a27a", lying=True)
+d.glow(640, 860, 300, "#07070f", .45)
 
 
 def mill_picture(p):
