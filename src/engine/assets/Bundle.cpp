@@ -4,11 +4,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/base/Error.h"
+#include "engine/base/Logging.h"
 #include "engine/io/Json.h"
 #include "engine/scene/World.h"
 
@@ -152,11 +154,12 @@ public:
         const std::string& path;
     };
 
-    explicit Archive(File file) : m_Path(file.path), m_Reader(Open(ZIP_CHECKCONS)) {}
-    explicit Archive(std::string bytes) : m_Bytes(std::move(bytes)), m_Reader(Open(ZIP_CHECKCONS)) {}
+    explicit Archive(File file) : m_Path(file.path), m_Reader(Open(0)) {}
+    explicit Archive(std::string bytes) : m_Bytes(std::move(bytes)), m_Reader(Open(0)) {}
 
     std::size_t Count() const { return zip_get_num_entries(m_Reader.Zip(), 0); }
 
+    /// Reading an entry compares its checksum, whether or not the check of the whole bundle is over.
     std::string Read(std::size_t index) {
         std::string bytes;
         const std::lock_guard lock(m_Mutex);
@@ -164,14 +167,43 @@ public:
         return bytes;
     }
 
-    /// Reads every payload to its end, which compares its checksum. When there is much to read, as in a chapter's
-    /// pictures, a few threads share it, each through a zip of its own, in runs of neighbouring entries.
-    void VerifyPayloads() {
-        const std::lock_guard lock(m_Mutex);
-        std::vector<zip_uint64_t> sizes(Count());
+    /// Runs Verify on a thread of its own, through zips of its own. With `alone`, on that thread alone, and what it
+    /// finds is logged as soon as it is found, for then nobody waits for it.
+    void StartCheck(std::string bundleName, bool alone) {
+        m_Name = std::move(bundleName);
+        m_Checking = true;
+        m_Checker = std::jthread([this, alone](const std::stop_token& stop) {
+            std::string failure;
+            try {
+                Verify(stop, alone ? 1 : kCheckers);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            if (alone && !failure.empty()) LogError("The bundle {} is damaged: {}", m_Name, failure);
+            const std::lock_guard lock(m_CheckMutex);
+            m_Failure = std::move(failure);
+            m_Checking = false;
+            m_CheckEnded.notify_all();
+        });
+    }
+
+    /// What the check found, once it is over: empty when all is well.
+    std::string AwaitCheck() {
+        std::unique_lock lock(m_CheckMutex);
+        m_CheckEnded.wait(lock, [this] { return !m_Checking; });
+        return m_Failure;
+    }
+
+private:
+    /// Compares each entry's header with the directory, and reads every payload to its end, which compares its
+    /// checksum. When there is much to read, as in a chapter's pictures, up to `most` threads share it, each through a
+    /// zip of its own, in runs of neighbouring entries.
+    void Verify(const std::stop_token& stop, std::size_t most) {
+        Reader first(Open(ZIP_CHECKCONS));
+        std::vector<zip_uint64_t> sizes(zip_get_num_entries(first.Zip(), 0));
         zip_uint64_t total = 0;
-        for (std::size_t index = 1; index < sizes.size(); ++index) total += sizes[index] = m_Reader.SizeOf(index);
-        const std::size_t threads = std::clamp<std::size_t>(total / kBytesPerChecker, 1, kCheckers);
+        for (std::size_t index = 1; index < sizes.size(); ++index) total += sizes[index] = first.SizeOf(index);
+        const std::size_t threads = std::clamp<std::size_t>(total / kBytesPerChecker, 1, most);
 
         std::vector<std::size_t> firsts{1};
         zip_uint64_t passed = 0;
@@ -182,17 +214,19 @@ public:
         firsts.push_back(sizes.size());
 
         std::vector<std::string> failures(firsts.size() - 1);
-        const auto check = [&firsts, &failures](std::size_t run, Reader& reader) {
+        const auto check = [&firsts, &failures, &stop](std::size_t run, Reader& reader) {
             try {
-                for (std::size_t index = firsts[run]; index < firsts[run + 1]; ++index) reader.Read(index, nullptr);
+                for (std::size_t index = firsts[run]; index < firsts[run + 1] && !stop.stop_requested(); ++index) {
+                    reader.Read(index, nullptr);
+                }
             } catch (const std::exception& error) {
                 failures[run] = error.what();
             }
         };
         {
-            std::vector<std::jthread> checkers;
+            std::vector<std::jthread> others;
             for (std::size_t run = 1; run < failures.size(); ++run) {
-                checkers.emplace_back([this, run, &check, &failures] {
+                others.emplace_back([this, run, &check, &failures] {
                     try {
                         Reader reader(Open(0));
                         check(run, reader);
@@ -201,14 +235,13 @@ public:
                     }
                 });
             }
-            check(0, m_Reader);
+            check(0, first);
         }
         for (const std::string& failure : failures) {
             if (!failure.empty()) Fail("{}", failure);
         }
     }
 
-private:
     /// Another zip over the same file or bytes.
     ZipHandle Open(int checks) const {
         zip_source_t* source = m_Path.empty() ? zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, nullptr)
@@ -216,12 +249,19 @@ private:
         return OpenZip(SourceHandle(source, &zip_source_free), ZIP_RDONLY | checks);
     }
 
-    std::string m_Path, m_Bytes;
+    std::string m_Path, m_Bytes, m_Name;
     std::mutex m_Mutex;
     Reader m_Reader;
+
+    std::mutex m_CheckMutex;
+    std::condition_variable m_CheckEnded;
+    bool m_Checking = false;
+    std::string m_Failure;
+    /// Last, so that it is stopped and joined before the rest goes.
+    std::jthread m_Checker;
 };
 
-Bundle::Bundle(std::string name, std::shared_ptr<Archive> archive)
+Bundle::Bundle(std::string name, std::shared_ptr<Archive> archive, Check check)
     : m_Name(std::move(name)), m_Archive(std::move(archive)) {
     const Value index = ParseJson(m_Archive->Read(0));
     if (index["format"] != Value(kFormat)) Fail("its format is unknown");
@@ -232,18 +272,27 @@ Bundle::Bundle(std::string name, std::shared_ptr<Archive> archive)
         m_Index.emplace(KeyOf(row["kind"].AsString(), row["name"].AsString()), m_Entries.size());
         m_Entries.push_back({row["kind"].AsString(), row["name"].AsString(), row["meta"]});
     }
-    m_Archive->VerifyPayloads();
+    m_Archive->StartCheck(m_Name, check == Check::Meanwhile);
+    if (check == Check::Now) {
+        if (const std::string failure = m_Archive->AwaitCheck(); !failure.empty()) Fail("{}", failure);
+    }
 }
 
-std::shared_ptr<Bundle> Bundle::OpenFile(const std::string& path) try {
+std::shared_ptr<Bundle> Bundle::OpenFile(const std::string& path, Check check) try {
     const std::string name = path.substr(path.rfind('/') + 1);
-    return std::shared_ptr<Bundle>(new Bundle(name, std::make_shared<Archive>(Archive::File{path})));
+    return std::shared_ptr<Bundle>(new Bundle(name, std::make_shared<Archive>(Archive::File{path}), check));
 } catch (const Error& error) {
     Fail("The bundle {} cannot be opened: {}", path, error.what());
 }
 
+void Bundle::AwaitCheck() const {
+    if (const std::string failure = m_Archive->AwaitCheck(); !failure.empty()) {
+        Fail("The bundle {} is damaged: {}", m_Name, failure);
+    }
+}
+
 std::shared_ptr<Bundle> Bundle::OpenBytes(std::string name, std::string bytes) try {
-    return std::shared_ptr<Bundle>(new Bundle(name, std::make_shared<Archive>(std::move(bytes))));
+    return std::shared_ptr<Bundle>(new Bundle(name, std::make_shared<Archive>(std::move(bytes)), Check::Now));
 } catch (const Error& error) {
     Fail("The bundle {} cannot be opened: {}", name, error.what());
 }
@@ -296,7 +345,13 @@ std::shared_ptr<Resource> Bundle::Load(std::string_view kind, std::string_view n
     Entry& entry = m_Entries[found->second];
     std::shared_ptr<Resource> resource = entry.inUse.lock();
     if (!resource) {
-        auto readBytes = [archive = m_Archive, index = found->second + 1] { return archive->Read(index); };
+        auto readBytes = [archive = m_Archive, index = found->second + 1, name = m_Name] {
+            try {
+                return archive->Read(index);
+            } catch (const Error& error) {
+                Fail("The bundle {} is damaged: {}", name, error.what());
+            }
+        };
         resource = make({entry.name, entry.meta, std::move(readBytes)});
         entry.inUse = resource;
     }

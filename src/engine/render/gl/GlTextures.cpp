@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -114,6 +115,10 @@ void GlTextures::Prefetch(std::span<Texture* const> textures) {
         if (std::ranges::find(wanted, texture) == wanted.end()) wanted.push_back(texture);
     }
     if (wanted.size() < 2) return;
+    // The largest first, so that the longest decode does not start last.
+    std::ranges::stable_sort(wanted, std::greater{}, [](const Texture* texture) {
+        return static_cast<std::int64_t>(texture->Width()) * texture->Height();
+    });
 
     std::mutex mutex;
     std::condition_variable decoded;
