@@ -136,6 +136,7 @@ void GlTextures::Prefetch(std::span<Texture* const> textures) {
             ready.emplace_back(wanted[index], std::move(pixels));
             decoded.notify_one();
         }
+        Bitmap::ForgetThread();
     };
     std::vector<std::jthread> decoders;
     for (std::size_t count = std::min(kDecoders, wanted.size()); decoders.size() < count;)
