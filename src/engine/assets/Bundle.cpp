@@ -97,13 +97,13 @@ public:
 
         std::uint32_t crc = 0;
         const auto receive = [&](zip_int64_t count) {
-            crc = libdeflate_crc32(crc, m_Chunk.data(), count);
+            if (stored) crc = libdeflate_crc32(crc, m_Chunk.data(), count);
             if (bytes) bytes->append(m_Chunk.data(), count);
         };
         if (stored && stat.size >= 2) {
             // The zip library sums only an entry read whole, and several times slower than libdeflate, which counts
-            // here: a chapter's pictures come to tens of megabytes, all checked as the chapter opens. So a stored
-            // entry (as every entry that Write makes) is read as two windows, and summed here.
+            // here: a chapter's pictures come to tens of megabytes, all of them checked each time it opens. So a
+            // stored entry (as every entry that Write makes) is read as two windows, and summed here.
             ReadWindow(index, 0, stat.size - 1, receive);
             ReadWindow(index, stat.size - 1, 1, receive);
             if (crc != stat.crc) Fail("entry {}: CRC error", index);

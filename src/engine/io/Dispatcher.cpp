@@ -30,7 +30,7 @@ constexpr int kMappedBlockBytes = 256 << 10;
 /// is live there. A handful of workers share two arenas with no contention worth measuring. Set before `main`,
 /// because the limit is read once, when the first thread takes an arena.
 const bool arenasLimited = mallopt(M_ARENA_MAX, Dispatcher::kArenas) == 1;
-/// Pictures take megabytes each and come and go with the rooms, decoded on several threads. Past a fixed size a block
+/// Pictures take megabytes each and come and go with the rooms, decoded on other threads. Past a fixed size a block
 /// is mapped for itself and given back when freed: left to itself, the C library raises that size each time such a
 /// block is freed, and then keeps the next pictures in its arenas, which hold on to the memory, one arena for each
 /// thread that decoded there.

@@ -42,7 +42,7 @@ class GlTextures {
 public:
     /// Decodes and uploads it if it is new or has changed.
     GlTexture& Get(Texture& texture);
-    /// Decodes on several threads those of these pictures that Get would decode one after another, and uploads them:
+    /// Decodes on two threads those of these pictures that Get would decode one after another, and uploads them:
     /// a room that has just opened then waits about as long as its largest picture takes, rather than all of them.
     void Prefetch(std::span<Texture* const> textures);
     /// Whether GL holds the picture as it is now.
