@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/time/Time.h"
@@ -111,6 +112,11 @@ void GlPainter::Paint(const Frame& frame, Vec2 origin, bool hasBars) {
 }
 
 void GlPainter::PrefetchPictures(const Frame& frame) {
+    // Most frames bring nothing new, and need not be planned twice.
+    const auto isNew = [this](const Batch& batch) {
+        return batch.texture && !batch.texture->IsRenderTexture() && !m_Textures.IsCurrent(*batch.texture);
+    };
+    if (std::ranges::none_of(frame.list.Batches(), isNew)) return;
     std::vector<Texture*> pictures;
     for (const Frame::Step& step : frame.steps) {
         PlanStep(frame.list.Batches().subspan(step.firstBatch, step.endBatch - step.firstBatch),
