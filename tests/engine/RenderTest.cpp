@@ -111,6 +111,34 @@ TEST_F(RenderTest, BrokenPicturesAndShadersAreReportedAndTheRestIsDrawn) {
     EXPECT_THROW(Window().SaveScreenshot(m_Folder / "missing/shot.png"), Error);
 }
 
+TEST_F(RenderTest, ARoomsNewPicturesAreDecodedTogetherAndABrokenOneIsReportedOnce) {
+    const std::string png = LowerHalf().EncodePng();
+    const Color colors[] = {kRed, kGreen, kBlue, kRed};
+    for (int i = 0; i < 4; ++i)
+        AddPatch(colors[i], Vec2(100), {-240 + 160 * i, 0}).texture = MakeSprite(png)->GetTexture();
+    AddPatch(kGreen, Vec2(100), {0, 300}).texture = MakeSprite(png.substr(0, 60))->GetTexture();
+    // Under a picture that proves opaque only once it is decoded.
+    Bitmap white(100, 100, Pixel::From(Color::White()));
+    AddPatch(kRed, Vec2(100), {0, -300}).texture = MakeSprite(png)->GetTexture();
+    Patch& cover = AddPatch(kBlue, Vec2(100), {0, -300});
+    cover.texture = MakeSprite(white.EncodePng())->GetTexture();
+
+    ExpectPicture({{{-240, -20}, kRed},
+                   {{-80, -20}, kGreen},
+                   {{80, -20}, kBlue},
+                   {{240, -20}, kRed},
+                   {{-240, 20}, Color::Black()},
+                   {{0, 280}, Color::Black()},
+                   {{0, -320}, kBlue}});
+    EXPECT_EQ(CountLines("\"Half\" cannot be shown"), 1);
+    EXPECT_TRUE(TakeError("\"Half\" cannot be shown"));
+
+    cover.color.a = 0.5f;
+    ExpectPicture({{{0, -320}, {0.5f, 0, 0.5f}}, {{0, -280}, {0, 0, 0.5f}}});
+    ExpectPicture({{{80, -20}, kBlue}});
+    EXPECT_EQ(CountLines("\"Half\" cannot be shown"), 1);
+}
+
 TEST_F(RenderTest, SiblingsBlendInOrderAndCoveredPicturesAreNotEvenDecoded) {
     AddPatch(kRed, Vec2(100)).texture = MakeSprite(LowerHalf().EncodePng())->GetTexture();
     AddPatch(kRed, {100, 1000}, {200, 0});

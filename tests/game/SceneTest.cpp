@@ -32,6 +32,8 @@ public:
     using UIDETB::DrawDiamond;
 
     int PaintedPixels() const {
+        // Its own copy of the picture is made at the first touch.
+        if (!m_nowTex) return 0;
         return static_cast<int>(std::ranges::count_if(m_nowTex->Pixels().pixels, [](const Pixel& p) { return p.a > 0; }));
     }
 };

@@ -272,5 +272,52 @@ TEST_F(PackerTest, ADamagedBundleIsAFailedLoadAndASoundOneSharesItsResources) {
     EXPECT_FALSE(FindResource<TextAsset>("Cfg/Note"));
 }
 
+TEST_F(PackerTest, ABundleCheckedMeanwhileOpensAtOnceAndStillRefusesItsDamage) {
+    const std::string bytes = Bundle::Write({{"text", "Good", {}, "fine"}, {"text", "Bad", {}, "the payload"}});
+    std::string altered = bytes;
+    altered[altered.find("payload")] ^= 1;
+    Files::Replace(m_Work / "meanwhile", altered, {.sync = false});
+    EXPECT_THROW(Bundle::OpenFile(m_Work / "meanwhile"), Error);
+
+    const auto bundle = Bundle::OpenFile(m_Work / "meanwhile", Bundle::Check::Meanwhile);
+    EXPECT_EQ(bundle->Load<TextAsset>("Good")->Text(), "fine");
+    try {
+        bundle->Load<TextAsset>("Bad");
+        ADD_FAILURE() << "the damaged payload was read";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string_view(error.what()).find("The bundle meanwhile is damaged"), std::string::npos);
+    }
+    EXPECT_THROW(bundle->AwaitCheck(), Error);
+    EXPECT_TRUE(TakeError("The bundle meanwhile is damaged"));
+
+    Files::Replace(m_Work / "meanwhile", bytes.substr(0, bytes.size() - 1), {.sync = false});
+    EXPECT_THROW(Bundle::OpenFile(m_Work / "meanwhile", Bundle::Check::Meanwhile), Error);
+    Files::Replace(m_Work / "meanwhile", bytes, {.sync = false});
+    Bundle::OpenFile(m_Work / "meanwhile", Bundle::Check::Meanwhile)->AwaitCheck();
+}
+
+TEST_F(PackerTest, ALargeBundleIsCheckedOnSeveralThreadsAndDamageAnywhereInItIsFound) {
+    std::vector<BundleItem> items{{"text", "empty", {}, ""}, {"text", "one", {}, "1"}, {"text", "two", {}, "22"}};
+    // Enough to be shared out among the threads that check it.
+    for (const char* name : {"first", "second", "third", "fourth"}) {
+        items.push_back({"text", name, {}, fmt::format("<{}>{}</{}>", name, std::string(17 << 20, '.'), name)});
+    }
+    const std::string bytes = Bundle::Write(items);
+    Files::Replace(m_Work / "large", bytes, {.sync = false});
+    const auto bundle = Bundle::OpenFile(m_Work / "large");
+    for (const BundleItem& item : items) EXPECT_EQ(bundle->Load<TextAsset>(item.name)->Text(), item.payload);
+
+    for (const char* mark : {"<first>", "</second>", "<third>", "</fourth>"}) {
+        std::string altered = bytes;
+        altered[bytes.find(mark) + 1] ^= 1;
+        try {
+            Bundle::OpenBytes("large", altered);
+            ADD_FAILURE() << "damage at " << mark << " went unseen";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string_view(error.what()).find("The bundle large cannot be opened"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Quenby

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/MainLoop.h"
@@ -31,6 +32,9 @@ constexpr int kWidth = 640, kHeight = 1136;
 constexpr int kFrames = 61, kLaunches = 7, kSaves = 31;
 constexpr double kIdleSeconds = 4;
 constexpr int kPlaythroughs = 3, kDrawnEvery = 20;
+/// Each chapter is opened this many times, each in a new run of the game, and the median counts: a single opening
+/// is at the mercy of whatever else the machine is doing in those few tens of milliseconds.
+constexpr int kOpenings = 3;
 /// What the process may hold after its last playthrough beyond what it held after its first: caches that fill up
 /// early and then stay, not a leak, which would grow with every playthrough.
 constexpr double kGrowthLimit = 2;
@@ -169,14 +173,21 @@ private:
             chapters = FinishedChapters();
         }
         for (const int chapter : chapters) {
+            std::vector<double> openings;
+            for (int opening = 1; opening < kOpenings; ++opening) {
+                Session session(NewProfile());
+                Renderer renderer;
+                openings.push_back(TimeOpening(session, renderer, chapter));
+            }
             Session session(NewProfile());
             Renderer renderer;
-            session.pilot.WaitForTitle();
-            DrawFrame(renderer);
-            slowest = std::max(slowest, SecondsOf([&] {
-                                   session.OpenChapter(chapter);
-                                   DrawFrame(renderer);
-                               }));
+            openings.push_back(TimeOpening(session, renderer, chapter));
+            std::ranges::sort(openings);
+            std::string times;
+            for (const double seconds : openings)
+                times += fmt::format("{}{:.0f}", times.empty() ? "" : ", ", seconds * 1000);
+            fmt::print(stderr, "Chapter {} opens in {} ms.\n", chapter, times);
+            slowest = std::max(slowest, openings[openings.size() / 2]);
             for (const std::string& name : session.Rooms()) {
                 session.ShowRoom(name);
                 const Room room{chapter, name, Frame(renderer, kFrames / 4)};
@@ -186,6 +197,16 @@ private:
             }
         }
         return slowest;
+    }
+
+    /// From the title, in a new run of the game, to the chapter's first room drawn.
+    static double TimeOpening(Session& session, Renderer& renderer, int chapter) {
+        session.pilot.WaitForTitle();
+        DrawFrame(renderer);
+        return SecondsOf([&] {
+            session.OpenChapter(chapter);
+            DrawFrame(renderer);
+        });
     }
 
     static void Enter(Session& session, const Room& room) {

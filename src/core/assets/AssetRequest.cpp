@@ -49,13 +49,13 @@ void AssetRequestBase::Log(std::string_view text) {
     if (AssetConfig::Get().ShowLog) WriteLog(LogLevel::Info, text);
 }
 
-void AssetRequestBase::LoadLocalAb(const std::string& abPath) {
+void AssetRequestBase::LoadLocalAb(const std::string& abPath, Bundle::Check check) {
     startTime = AssetUtility::NowTime();
     m_AbRequest = std::make_shared<Opening>();
     Dispatcher::Compute<std::shared_ptr<Bundle>>(
-        [abPath](const CancelFlag&) -> std::shared_ptr<Bundle> {
+        [abPath, check](const CancelFlag&) -> std::shared_ptr<Bundle> {
             try {
-                return Bundle::OpenFile(abPath);
+                return Bundle::OpenFile(abPath, check);
             } catch (const Error& error) {
                 // The loader logs the failure itself; this is its cause.
                 LogWarning("{}", error.what());
@@ -111,10 +111,12 @@ Routine AssetRequest_Builtin::LoadGoogleAppBundlePack() {
 void AssetRequest_Builtin::LoadAB() {
     Log("AssetRequest_Builtin->开始加载AB:" + realName);
     const std::string& packFolder = PerWorld<Statics>().packFolder;
+    // A chapter's pictures come to tens of megabytes. The whole file is checked while the chapter is being set up,
+    // and each payload again as it is read, so that nothing damaged is shown.
     if (!isGoogleAppBundle()) {
-        LoadLocalAb(AssetUtility::GetAbPath(realName));
+        LoadLocalAb(AssetUtility::GetAbPath(realName), Bundle::Check::Meanwhile);
     } else if (!packFolder.empty()) {
-        LoadLocalAb(Files::Join(packFolder, realName));
+        LoadLocalAb(Files::Join(packFolder, realName), Bundle::Check::Meanwhile);
     } else {
         StartCor(ReportMissingPack());
     }

@@ -46,8 +46,9 @@ protected:
 
     static Object& NewRequestObject();
 
-    /// Opens the file in the background and reports when that has ended.
-    void LoadLocalAb(const std::string& abPath);
+    /// Opens the file in the background and reports when that has ended. A shipped file, which no download can
+    /// replace, may be handed over before the whole of it has been checked (see Bundle::Check).
+    void LoadLocalAb(const std::string& abPath, Bundle::Check check = Bundle::Check::Now);
     /// Runs `wait` in place of the routine that was running.
     void StartCor(Routine wait);
     void Report(std::shared_ptr<Bundle> bundle);

@@ -27,13 +27,20 @@ struct BundleItem {
 /// Names match whatever their case. It may be opened on any thread, and is then used on the main one.
 class Bundle {
 public:
-    /// The bundle takes its file's name. A missing, truncated or corrupt file raises an Error.
-    static std::shared_ptr<Bundle> OpenFile(const std::string& path);
+    /// When the whole bundle is checked: before it is handed over, or meanwhile, on a thread of its own, which logs
+    /// the damage it finds. Either way, reading a payload checks it first, and raises an Error if it is damaged.
+    enum class Check { Now, Meanwhile };
+
+    /// The bundle takes its file's name. A missing, truncated or corrupt file raises an Error; with Check::Meanwhile,
+    /// only damage to its index or its directory does.
+    static std::shared_ptr<Bundle> OpenFile(const std::string& path, Check check = Check::Now);
     static std::shared_ptr<Bundle> OpenBytes(std::string name, std::string bytes);
     /// The bytes of a bundle file that holds `items`.
     static std::string Write(const std::vector<BundleItem>& items);
 
     const std::string& Name() const { return m_Name; }
+    /// Waits until the whole bundle has been checked, and raises an Error if it was found damaged.
+    void AwaitCheck() const;
     /// The names of its resources of one kind, or of every kind, in the order in which they were packed.
     std::vector<std::string> AssetNames(std::string_view kind = {}) const;
     /// The kind of the first resource of that name; empty when there is none.
@@ -55,7 +62,7 @@ private:
         std::weak_ptr<Resource> inUse;
     };
 
-    Bundle(std::string name, std::shared_ptr<Archive> archive);
+    Bundle(std::string name, std::shared_ptr<Archive> archive, Check check);
 
     std::string m_Name;
     std::shared_ptr<Archive> m_Archive;

@@ -23,12 +23,18 @@ using namespace std::chrono_literals;
 /// cannot be interrupted.
 constexpr auto kLocalGrace = 5s;
 constexpr auto kNetworkGrace = 200ms;
+constexpr int kMappedBlockBytes = 256 << 10;
 
 /// Workers come and go with the work, and the C library hands each new thread an arena of its own that keeps what
 /// was freed in it: over a long run the process then holds a few megabytes more with every chapter, though nothing
 /// is live there. A handful of workers share two arenas with no contention worth measuring. Set before `main`,
 /// because the limit is read once, when the first thread takes an arena.
 const bool arenasLimited = mallopt(M_ARENA_MAX, Dispatcher::kArenas) == 1;
+/// Pictures take megabytes each and come and go with the rooms, decoded on other threads. Past a fixed size a block
+/// is mapped for itself and given back when freed: left to itself, the C library raises that size each time such a
+/// block is freed, and then keeps the next pictures in its arenas, which hold on to the memory, one arena for each
+/// thread that decoded there.
+const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes) == 1;
 
 /// The side of a job that a worker sees. All but `work` and `cancelled` is guarded by the pool's mutex.
 struct Job {

@@ -64,6 +64,8 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     return bitmap;
 }
 
+void Bitmap::ForgetThread() { SDL_TLSCleanup(); }
+
 std::string Bitmap::EncodePng() const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);

@@ -26,8 +26,10 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Reads a PNG or JPEG; anything else raises an Error.
+    /// Reads a PNG or JPEG; anything else raises an Error. Safe on any thread.
     static Bitmap Decode(std::string_view bytes);
+    /// Frees what decoding kept for the calling thread, such as the reason of a failure. For a thread about to end.
+    static void ForgetThread();
     std::string EncodePng() const;
     /// Raises an Error when the file cannot be written.
     void SavePng(const std::string& path) const;

@@ -35,6 +35,14 @@ void UIDETB::Init() {
 }
 
 void UIDETB::InitTex() {
+    // Until the first touch it looks the same without a copy of its own, which would cost decoding the picture as the
+    // chapter opens: the picture itself, or nothing of it.
+    m_nowTex = nullptr;
+    Show(m_DrawType == DrawType::Draw ? Texture::Create(m_regionTex->Width(), m_regionTex->Height()) : m_regionTex);
+}
+
+void UIDETB::MakeCopy() {
+    if (m_nowTex) return;
     Bitmap copy = m_regionTex->CopyPixels();
     m_maxAlpha = SumOfAlpha(copy);
     if (m_DrawType == DrawType::Draw) {
@@ -53,6 +61,7 @@ void UIDETB::Show(const Shared<Texture>& picture) {
 }
 
 void UIDETB::Paint(Vec2 point, DrawShape shape) {
+    MakeCopy();
     const Rect rect = GetObject().LocalRect();
     const glm::ivec2 center((point - rect.min) * m_nowTex->Size() / rect.Size());
     const int radius = m_BrushScale / 2;
@@ -86,7 +95,8 @@ void UIDETB::Update() {
     m_startPos = m_endPos;
 }
 
-bool UIDETB::IsRubbedEnough() const {
+bool UIDETB::IsRubbedEnough() {
+    MakeCopy();
     const float shown = SumOfAlpha(m_nowTex->Pixels());
     LogInfo("现在的{}", shown);
     if (m_DrawType == DrawType::Eraser) return shown / m_maxAlpha < 1 - m_CompleteRate;

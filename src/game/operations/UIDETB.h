@@ -45,8 +45,10 @@ protected:
 
 private:
     void Paint(Vec2 point, DrawShape shape);
+    /// The picture that the player changes, made at the first touch.
+    void MakeCopy();
     void Show(const Shared<Texture>& picture);
-    bool IsRubbedEnough() const;
+    bool IsRubbedEnough();
 };
 
 }  // namespace Quenby

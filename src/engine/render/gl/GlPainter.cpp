@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/time/Time.h"
@@ -90,6 +91,7 @@ void GlPainter::Paint(const Frame& frame, Vec2 origin, bool hasBars) {
         ClearToBlack();
     }
     glEnable(GL_SCISSOR_TEST);
+    PrefetchPictures(frame);
 
     for (const Frame::Step& step : frame.steps) {
         const bool onScreen = step.target == frame.screen;
@@ -109,7 +111,22 @@ void GlPainter::Paint(const Frame& frame, Vec2 origin, bool hasBars) {
     if (m_Painted < 2 && ++m_Painted == 2) WarmMipmaps();
 }
 
-GlPainter::Plan GlPainter::PlanStep(std::span<const Batch> batches, const Target& target) {
+void GlPainter::PrefetchPictures(const Frame& frame) {
+    // Most frames bring nothing new, and need not be planned twice.
+    const auto isNew = [this](const Batch& batch) {
+        return batch.texture && !batch.texture->IsRenderTexture() && !m_Textures.IsCurrent(*batch.texture);
+    };
+    if (std::ranges::none_of(frame.list.Batches(), isNew)) return;
+    std::vector<Texture*> pictures;
+    for (const Frame::Step& step : frame.steps) {
+        PlanStep(frame.list.Batches().subspan(step.firstBatch, step.endBatch - step.firstBatch),
+                 {0, Vec2(0), step.target->Size(), step.pixelsPerUnit}, &pictures);
+    }
+    m_Textures.Prefetch(pictures);
+}
+
+GlPainter::Plan GlPainter::PlanStep(std::span<const Batch> batches, const Target& target,
+                                    std::vector<Texture*>* unknown) {
     // An edge through a pixel's centre may fall on either side.
     constexpr float kEdgeDoubt = 0.05f;
     const Rect whole{{0, 0}, target.size};
@@ -121,7 +138,9 @@ GlPainter::Plan GlPainter::PlanStep(std::span<const Batch> batches, const Target
         // Leaving it out here also spares decoding its picture.
         if (!HasArea(Uncovered(Intersection(reach, scissor), covers))) continue;
 
-        const Job& job = plan.jobs.emplace_back(Job{&batch, scissor, IsOpaque(batch)});
+        const bool isKnown = !unknown || !batch.texture || m_Textures.IsCurrent(*batch.texture);
+        if (!isKnown) unknown->push_back(batch.texture.Get());
+        const Job& job = plan.jobs.emplace_back(Job{&batch, scissor, isKnown && IsOpaque(batch)});
         const Rect filled = ToPixels(Intersection(batch.bounds, batch.clip), target.pixelsPerUnit, -kEdgeDoubt);
         if (job.opaque && batch.fillsBounds && filled.min.x <= 0 && filled.max.x >= target.size.x) {
             covers.push_back(filled);

@@ -36,7 +36,12 @@ private:
         Rect bare;
     };
 
-    Plan PlanStep(std::span<const DrawList::Batch> batches, const Target& target);
+    /// Has the pictures that the frame will draw decoded together.
+    void PrefetchPictures(const Frame& frame);
+    /// With `unknown`, it uploads nothing, collects there the pictures that are not in GL yet, and takes those to be
+    /// translucent: what they prove to hide is decoded too, and let go at the end of the frame.
+    Plan PlanStep(std::span<const DrawList::Batch> batches, const Target& target,
+                  std::vector<Texture*>* unknown = nullptr);
     bool IsOpaque(const DrawList::Batch& batch);
     void Draw(const Job& job, const DrawList& list, const Target& target);
     void SetParameters(GlProgram& program, const DrawList::Shading& shading);

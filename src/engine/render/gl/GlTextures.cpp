@@ -3,6 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace Quenby {
 namespace {
@@ -11,6 +18,8 @@ constexpr double kKeepSeconds = 60;
 constexpr std::size_t kSpareBytes = 24 << 20;
 /// Uploads go through a unit of their own, so that they never disturb a batch being set up.
 constexpr int kUploadUnit = 15;
+/// The most threads that decode pictures for one frame. Few rooms bring more large pictures at once.
+constexpr std::size_t kDecoders = 2;
 
 /// True when every pixel was opaque.
 bool Premultiply(Bitmap& bitmap) {
@@ -28,6 +37,8 @@ bool Premultiply(Bitmap& bitmap) {
 
 }  // namespace
 
+GlPixels::GlPixels(Bitmap pixels) : bitmap(std::move(pixels)), opaque(Premultiply(bitmap)) {}
+
 GlTexture::GlTexture() { glGenTextures(1, &m_Texture); }
 
 GlTexture::~GlTexture() {
@@ -35,10 +46,11 @@ GlTexture::~GlTexture() {
     glDeleteTextures(1, &m_Texture);
 }
 
-void GlTexture::Upload(Bitmap bitmap) {
-    m_Opaque = Premultiply(bitmap);
+void GlTexture::Upload(GlPixels pixels) {
+    m_Opaque = pixels.opaque;
     m_HasMipmaps = false;
     Bind(kUploadUnit);
+    const Bitmap& bitmap = pixels.bitmap;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
 }
@@ -64,22 +76,87 @@ GlTexture& GlTextures::Get(Texture& texture) {
     // A new texture may lie at the address of one that is gone.
     if (found != m_Entries.end() && found->second.source.expired()) m_Entries.erase(found);
 
+    if (!texture.IsRenderTexture() && !IsCurrent(texture)) return Put(texture, GlPixels(texture.CopyPixels())).copy;
     const auto [place, isNew] = m_Entries.try_emplace(&texture);
     Entry& entry = place->second;
-    if (isNew) entry.source = texture.weak_from_this();
-    if (texture.IsRenderTexture()) {
-        if (isNew) entry.copy.MakeTarget(texture.Width(), texture.Height());
-    } else if (isNew || entry.revision != texture.Revision()) {
-        entry.copy.Upload(texture.CopyPixels());
-        entry.revision = texture.Revision();
-        entry.bytes = sizeof(Pixel) * texture.Width() * texture.Height();
+    if (isNew) {
+        entry.source = texture.weak_from_this();
+        entry.copy.MakeTarget(texture.Width(), texture.Height());
     }
     entry.used = true;
+    entry.unproven = false;
     return entry.copy;
 }
 
+bool GlTextures::IsCurrent(const Texture& texture) const {
+    const auto found = m_Entries.find(&texture);
+    return found != m_Entries.end() && !found->second.source.expired() && found->second.revision == texture.Revision();
+}
+
+GlTextures::Entry& GlTextures::Put(Texture& texture, GlPixels pixels) {
+    if (const auto found = m_Entries.find(&texture); found != m_Entries.end() && found->second.source.expired()) {
+        m_Entries.erase(found);
+    }
+    Entry& entry = m_Entries[&texture];
+    entry.source = texture.weak_from_this();
+    entry.copy.Upload(std::move(pixels));
+    entry.revision = texture.Revision();
+    entry.bytes = sizeof(Pixel) * texture.Width() * texture.Height();
+    entry.used = true;
+    entry.unproven = false;
+    return entry;
+}
+
+void GlTextures::Prefetch(std::span<Texture* const> textures) {
+    std::vector<Texture*> wanted;
+    for (Texture* texture : textures) {
+        // What is decoded already is only copied; GL is called on this thread alone.
+        if (texture->IsRenderTexture() || texture->IsDecoded() || IsCurrent(*texture)) continue;
+        if (std::ranges::find(wanted, texture) == wanted.end()) wanted.push_back(texture);
+    }
+    if (wanted.size() < 2) return;
+    // The largest first, so that the longest decode does not start last.
+    std::ranges::stable_sort(wanted, std::greater{}, [](const Texture* texture) {
+        return static_cast<std::int64_t>(texture->Width()) * texture->Height();
+    });
+
+    std::mutex mutex;
+    std::condition_variable decoded;
+    std::deque<std::pair<Texture*, std::optional<GlPixels>>> ready;
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t index; (index = next++) < wanted.size();) {
+            std::optional<GlPixels> pixels;
+            try {
+                pixels.emplace(wanted[index]->CopyPixels());
+            } catch (const std::exception&) {
+                // Left to Get, which raises it where the picture is drawn.
+            }
+            const std::lock_guard lock(mutex);
+            ready.emplace_back(wanted[index], std::move(pixels));
+            decoded.notify_one();
+        }
+        Bitmap::ForgetThread();
+    };
+    std::vector<std::jthread> decoders;
+    for (std::size_t count = std::min(kDecoders, wanted.size()); decoders.size() < count;)
+        decoders.emplace_back(decode);
+    // Each is uploaded as soon as it is ready, so that few wait in memory at once.
+    for (std::size_t uploaded = 0; uploaded < wanted.size(); ++uploaded) {
+        std::unique_lock lock(mutex);
+        decoded.wait(lock, [&] { return !ready.empty(); });
+        auto [texture, pixels] = std::move(ready.front());
+        ready.pop_front();
+        lock.unlock();
+        if (!pixels) continue;
+        Entry& entry = Put(*texture, std::move(*pixels));
+        entry.used = false;
+        entry.unproven = true;
+    }
+}
+
 void GlTextures::EndFrame(double now) {
-    std::erase_if(m_Entries, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(m_Entries, [](const auto& entry) { return entry.second.source.expired() || entry.second.unproven; });
 
     std::vector<std::pair<double, const Texture*>> spare;
     for (auto& [texture, entry] : m_Entries) {

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
 
 namespace Quenby {
 
-/// A texture in GL, with premultiplied alpha so that filtering leaves no dark fringe.
+/// Pixels as GL takes them, with premultiplied alpha so that filtering leaves no dark fringe. Made on any thread.
+struct GlPixels {
+    explicit GlPixels(Bitmap bitmap);
+
+    Bitmap bitmap;
+    bool opaque;
+};
+
+/// A texture in GL.
 class GlTexture {
 public:
     GlTexture();
@@ -14,7 +23,8 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    void Upload(Bitmap bitmap);
+    void Upload(GlPixels pixels);
+    void Upload(Bitmap bitmap) { Upload(GlPixels(std::move(bitmap))); }
     /// Makes it something to draw into, opaque black at first.
     void MakeTarget(int width, int height);
 
@@ -32,6 +42,11 @@ class GlTextures {
 public:
     /// Decodes and uploads it if it is new or has changed.
     GlTexture& Get(Texture& texture);
+    /// Decodes on two threads those of these pictures that Get would decode one after another, and uploads them:
+    /// a room that has just opened then waits about as long as its largest picture takes, rather than all of them.
+    void Prefetch(std::span<Texture* const> textures);
+    /// Whether GL holds the picture as it is now.
+    bool IsCurrent(const Texture& texture) const;
     /// Lets go of the copies whose texture is gone or long unused, and of the oldest beyond the budget.
     void EndFrame(double now);
 
@@ -43,8 +58,12 @@ private:
         /// Zero for a render texture, which cannot be made again and so stays.
         std::size_t bytes = 0;
         bool used = false;
+        /// Decoded ahead of its frame, and not drawn in it yet.
+        bool unproven = false;
         double lastUse = 0;
     };
+
+    Entry& Put(Texture& texture, GlPixels pixels);
 
     std::unordered_map<const Texture*, Entry> m_Entries;
 };
