@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Zip.h"
 #include "engine/ui/Image.h"
 #include "host/desktop/DesktopWindow.h"
 #include "pack/Packer.h"
@@ -257,7 +258,13 @@ TEST_F(PackerTest, ADamagedBundleIsAFailedLoadAndASoundOneSharesItsResources) {
     const std::string bytes = Bundle::Write({{"text", "Cfg/Note", {}, "the payload"}});
     std::string altered = bytes;
     altered[altered.find("payload")] ^= 1;
-    for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() - 1), bytes.substr(9), altered}) {
+    // The same two payloads, their zip entries put together again in the other order.
+    Files::Write(m_Work / "pair", Bundle::Write({{"text", "A", {}, "first"}, {"text", "B", {}, "second"}}));
+    const ZipReader pair(m_Work / "pair");
+    const std::string reordered = MakeZip({{pair.Names()[0], pair.Read(0)}, {pair.Names()[2], pair.Read(2)},
+                                           {pair.Names()[1], pair.Read(1)}});
+    for (const std::string& damaged :
+         {std::string(), bytes.substr(0, bytes.size() - 1), bytes.substr(9), altered, reordered}) {
         EXPECT_THROW(Bundle::OpenBytes("others", damaged), Error);
     }
     EXPECT_THROW(Bundle::OpenFile(m_Work / "missing"), Error);

@@ -160,6 +160,13 @@ public:
 
     std::size_t Count() const { return zip_get_num_entries(m_Reader.Zip(), 0); }
 
+    /// The entry's name in the directory, or empty.
+    std::string NameOf(std::size_t index) {
+        const std::lock_guard lock(m_Mutex);
+        const char* name = zip_get_name(m_Reader.Zip(), index, 0);
+        return name ? name : "";
+    }
+
     /// Reading an entry compares its checksum, whether or not the check of the whole bundle is over.
     std::string Read(std::size_t index) {
         std::string bytes;
@@ -264,12 +271,17 @@ private:
 
 Bundle::Bundle(std::string name, std::shared_ptr<Archive> archive, Check check)
     : m_Name(std::move(name)), m_Archive(std::move(archive)) {
+    // Payloads are found by their place in the zip; a zip put together again in another order must not hand out the
+    // wrong ones.
+    if (m_Archive->NameOf(0) != kIndexName) Fail("it does not begin with its index");
     const Value index = ParseJson(m_Archive->Read(0));
     if (index["format"] != Value(kFormat)) Fail("its format is unknown");
     const Value::Array& rows = index["resources"].AsArray();
     if (rows.size() + 1 != m_Archive->Count()) Fail("its index does not match its entries");
 
     for (const Value& row : rows) {
+        const std::string entry = row["kind"].AsString() + "/" + row["name"].AsString();
+        if (m_Archive->NameOf(m_Entries.size() + 1) != entry) Fail("its entry {} is not where its index says", entry);
         m_Index.emplace(KeyOf(row["kind"].AsString(), row["name"].AsString()), m_Entries.size());
         m_Entries.push_back({row["kind"].AsString(), row["name"].AsString(), row["meta"]});
     }
