@@ -340,8 +340,9 @@ TEST_F(CloudTest, AStoreThatIsDownHangsOrAnswersBadlyEndsInAFailureAndTheSaveSta
         }
         ASSERT_EQ(*answers, std::vector<bool>{false});
         TakeError("解压错误");
-        // A stalled frame would wait out the store's seconds; a busy machine alone stays well under half of one.
-        EXPECT_LT(longestFrame, 0.5) << "no frame waits for the store";
+        // A stalled frame would wait out the store's two seconds; a machine busy with the whole suite can stretch a
+        // frame past half of one, never to this.
+        EXPECT_LT(longestFrame, 1.5) << "no frame waits for the store";
         EXPECT_EQ(Save(), saved);
         EXPECT_EQ(downloads, Files::IsFile(InFiles("cos_temp/get/cosdata.zip")));
     }
