@@ -25,6 +25,16 @@ def dawn(name, hill=True, **options):
     return d
 
 
+def dawn_panes(p, w, h):
+    """The grey morning through a small window's panes: the hill and the low sun beyond it (metres, y up)."""
+    with p.clip(rectangle(-w / 2, 0, w, h)):
+        p.rect(-w / 2, 0, w, h, grad(lit("#c9c6b4"), lit("#efd8ac"), lit("#f6cf94")))
+        p.glow(w * .2, h * .35, w * .7, lit("#fff1d0"), .8, ry=h * .35)
+        p.blob(f"M{-w / 2} {h * .3}Q{-w * .1} {h * .55} {w * .2} {h * .38}T{w / 2} {h * .42}V0H{-w / 2}Z",
+               lit("#8e958e"))
+        p.rect(-w / 2, 0, w, h * .18, lit("#6d7470"))
+
+
 def silt(d, far=40, colour=SILT):
     """The lake bed: mud that has dried and cracked, with puddles left in the hollows."""
     ground(d, colour, "mud", far=far)

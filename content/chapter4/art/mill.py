@@ -5,7 +5,7 @@ import math
 from kit import *
 
 from _hill import grain_sack
-from _village import crack
+from _village import crack, dawn_panes
 
 SILT, BLEACHED, MIST, LANTERN = "#23282b", "#6f7468", "#d9dccb", "#f2a65a"
 WOODS = "#7b7464"
@@ -22,16 +22,6 @@ def cam_radius(angle):
         if a0 <= angle <= a1:
             return r0 + (r1 - r0) * (angle - a0) / (a1 - a0)
     return CAM[0][1]
-
-
-def dawn_panes(p, w, h):
-    """The hillside in the first light through the small panes (metres, y up): mist, the sun low and warm."""
-    with p.clip(rectangle(-w / 2, 0, w, h)):
-        p.rect(-w / 2, 0, w, h, grad(lit("#c9c6b4"), lit("#efd8ac"), lit("#f6cf94")))
-        p.glow(w * .1, h * .4, w * .8, lit("#fff1d0"), .85, ry=h * .35)
-        p.blob(f"M{-w / 2} {h * .32}Q{-w * .1} {h * .5} {w * .2} {h * .36}T{w / 2} {h * .4}V0H{-w / 2}Z",
-               lit("#8e958e"))
-        p.rect(-w / 2, 0, w, h * .16, lit("#6d7470"))
 
 
 def mill_room(name, ladder_down):

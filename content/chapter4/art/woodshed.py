@@ -38,16 +38,6 @@ def pliers(p):
     p.circle(0, -6, 7, metal(IRON))
 
 
-def dawn_panes(p, w, h):
-    """The grey morning through a small pane, the hill and the low sun beyond it (metres, y up)."""
-    with p.clip(rectangle(-w / 2, 0, w, h)):
-        p.rect(-w / 2, 0, w, h, grad(lit("#c9c6b4"), lit("#efd8ac"), lit("#f6cf94")))
-        p.glow(w * .2, h * .35, w * .7, lit("#fff1d0"), .8, ry=h * .35)
-        p.blob(f"M{-w / 2} {h * .3}Q{-w * .1} {h * .55} {w * .2} {h * .38}T{w / 2} {h * .42}V0H{-w / 2}Z",
-               lit("#8e958e"))
-        p.rect(-w / 2, 0, w, h * .18, lit("#6d7470"))
-
-
 def hanging_saw(p):
     """A bow saw on a nail, in pixels of a wall pen (y down)."""
     p.circle(0, 0, 6, metal(IRON))
