@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 
+#include "core/audio/SoundManager.h"
 #include "core/save/GameDataManager.h"
 #include "drive/Script.h"
 #include "drive/Walkthrough.h"
@@ -16,6 +18,8 @@
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/GameBase.h"
+#include "game/story/Window_Chat.h"
+#include "game/ui/UIRoot.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -42,6 +46,28 @@ std::multiset<std::string> BagContents() {
         if (slot->m_Info) names.insert(slot->m_Info->m_ItemName);
     }
     return names;
+}
+
+/// The plain items in the bag, in its order.
+std::vector<std::string> PlainItemsInBag() {
+    std::vector<std::string> names;
+    for (const auto& slot : GameBase::Bag()->GetObject().GetAllInChildren<BagItem>()) {
+        if (slot->m_Info && slot->m_Info->m_ItemType == ItemType::Normal) names.push_back(slot->m_Info->m_ItemName);
+    }
+    return names;
+}
+
+/// "ITEM PATH" for every item that a chapter's walkthrough uses on something.
+std::set<std::string> UsesInWalkthrough(int chapter) {
+    std::set<std::string> uses;
+    const std::regex use(R"(\b(?:use|rub) (\S+) ([^\s;]+))");
+    for (const auto& entry : fs::directory_iterator(Walkthrough::ShippedFolder())) {
+        if (!entry.path().filename().string().starts_with(fmt::format("chapter{}", chapter))) continue;
+        const std::string text = Files::Read(entry.path().string()).value_or("");
+        for (std::sregex_iterator found(text.begin(), text.end(), use), end; found != end; ++found)
+            uses.insert((*found)[1].str() + " " + (*found)[2].str());
+    }
+    return uses;
 }
 
 class ShippedGame : public GameTest {
@@ -182,6 +208,41 @@ TEST_P(Playthrough, EveryTextFitsInEveryLanguage) {
     }
     m_Pilot.onView = {};
     EXPECT_EQ(CountLines("glyph"), 0);
+}
+
+// Wherever the walkthrough uses an item, the other items in the bag are tried there first: each must be answered by a
+// line (the top band or a dialogue) and a sound, as a player trying things would hear. The sample tries two.
+TEST_P(Playthrough, AWrongItemIsAnsweredWithALineAndASoundWhereverAnItemIsUsed) {
+    const std::set<std::string> uses = UsesInWalkthrough(GetParam());
+    std::set<std::string> silent;
+    int tried = 0;
+    m_Pilot.beforeUse = [&](const std::string& item, std::string_view path) {
+        std::vector<std::string> others;
+        for (const std::string& other : PlainItemsInBag()) {
+            if (other != item && !uses.contains(fmt::format("{} {}", other, path))) others.push_back(other);
+        }
+        if (!IsFullSweep() && others.size() > 2) others.resize(2);
+        for (const std::string& other : others) {
+            m_Pilot.Select(other);
+            const int tips = UIRoot::Instance().TopsShown(), sounds = SoundManager::Instance().EffectsPlayed();
+            m_Pilot.Tap(m_Pilot.Reach(path));
+            m_Pilot.Wait(0.5f);
+            const bool isSaid = UIRoot::Instance().TopsShown() > tips || Window_Chat::isOpen();
+            const bool isHeard = SoundManager::Instance().EffectsPlayed() > sounds;
+            m_Pilot.Settle();
+            ++tried;
+            if (!isSaid || !isHeard)
+                silent.insert(fmt::format("{} on {}: {}", other, path,
+                                          isSaid    ? "no sound"
+                                          : isHeard ? "no line"
+                                                    : "nothing"));
+        }
+    };
+    Begin();
+    PlayToEnd(Walkthrough::Puzzles::Solve);
+    m_Pilot.beforeUse = {};
+    for (const std::string& finding : silent) ADD_FAILURE() << finding;
+    fmt::print("{} wrong items tried\n", tried);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Playthrough, testing::ValuesIn(kFinishedChapters),

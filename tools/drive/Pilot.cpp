@@ -214,6 +214,7 @@ void Pilot::Select(const std::string& item) {
 }
 
 void Pilot::Use(const std::string& item, std::string_view path) {
+    if (beforeUse) beforeUse(item, path);
     Select(item);
     TapAndSettle(path);
 }
