@@ -9,6 +9,7 @@
 
 #include "core/audio/SoundManager.h"
 #include "core/save/GameDataManager.h"
+#include "drive/Headless.h"
 #include "drive/Script.h"
 #include "drive/Walkthrough.h"
 #include "engine/io/Files.h"
@@ -18,8 +19,10 @@
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/GameBase.h"
+#include "game/scene/PopMgr.h"
 #include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
+#include "puzzles/locks/LockBase.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -68,6 +71,33 @@ std::set<std::string> UsesInWalkthrough(int chapter) {
             uses.insert((*found)[1].str() + " " + (*found)[2].str());
     }
     return uses;
+}
+
+/// The share of the room's pixels that two screenshots draw visibly differently. The bars and the bag around the room
+/// are left out: they show what was said and selected, not what was done.
+float ShareOfRoomChanged(const Bitmap& before, const Bitmap& after) {
+    constexpr int kTop = 76, kHeight = 860, kVisible = 48;
+    if (before.width != after.width || before.height != after.height) return 1;
+    int changed = 0;
+    for (int row = before.height - kTop - kHeight; row < before.height - kTop; ++row) {
+        for (int x = 0; x < before.width; ++x) {
+            const Pixel &a = before.pixels[std::size_t(row * before.width + x)],
+                        &b = after.pixels[std::size_t(row * after.width + x)];
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kVisible;
+        }
+    }
+    return float(changed) / float(kHeight * before.width);
+}
+
+/// Where the pictures of a mismatch are left to be looked at: $QUENBY_TEST_SHOTS, if it is set.
+std::string KeepShots(const std::string& name, const Bitmap& before, const Bitmap& after) {
+    const char* folder = std::getenv("QUENBY_TEST_SHOTS");
+    if (!folder || !*folder) return "set QUENBY_TEST_SHOTS to keep the pictures";
+    Files::MakeFolder(folder);
+    const std::string stem = fmt::format("{}/{}", folder, name);
+    before.SavePng(stem + "-before.png");
+    after.SavePng(stem + "-after.png");
+    return stem + "-{before,after}.png";
 }
 
 class ShippedGame : public GameTest {
@@ -243,6 +273,101 @@ TEST_P(Playthrough, AWrongItemIsAnsweredWithALineAndASoundWhereverAnItemIsUsed) 
     m_Pilot.beforeUse = {};
     for (const std::string& finding : silent) ADD_FAILURE() << finding;
     fmt::print("{} wrong items tried\n", tried);
+}
+
+// A solved puzzle's close-up, closed and opened again, looks as it did once it had come to rest; and a restart before
+// a step of the walkthrough draws the room as it was drawn before it. The sample restarts before every tenth step.
+TEST_P(Playthrough, AReopenedCloseUpAndARestartShowWhatWasDone) {
+    constexpr float kMostChanged = 0.015f;
+    const TempFolder copies;
+    std::vector<std::string> mismatches;
+    std::vector<std::pair<std::string, std::string>> restarts;  // the copy's folder, and the room
+    // Long enough for the name of a room that was just entered to have gone, and for tweens to end.
+    constexpr float kRest = 5;
+    int steps = 0, reopened = 0;
+
+    // The close-up on top, drawn a few times a second; once two pictures in a row agree, it has come to rest. So the
+    // last picture at rest of a solved puzzle's close-up is kept, also of one that closes by itself.
+    const auto topCloseUp = [] {
+        const PopMgr& pops = PopMgr::Instance();
+        return pops.m_OpenedPops.empty() ? Ref<PopBase>() : pops.m_OpenedPops.back();
+    };
+    Bitmap atRest, previous;
+    std::string restingName, previousName;
+    int frames = 0;
+    m_AfterFrame = [&] {
+        constexpr int kEvery = 20;
+        if (++frames % kEvery != 0) return;
+        const Ref<PopBase> top = topCloseUp();
+        const std::string name = top ? top->Name() : "";
+        Bitmap shot = name.empty() ? Bitmap() : Screenshot();
+        if (!name.empty() && name == previousName && shot.pixels == previous.pixels) {
+            atRest = shot;
+            restingName = name;
+        }
+        previous = std::move(shot);
+        previousName = name;
+    };
+    m_Pilot.afterSolve = [&](LockBase& lock) {
+        // The close-up that shows the lock: the outermost one around it.
+        Ref<PopBase> pop;
+        for (Ref<Object> object = lock.GetObject(); object; object = object->Parent()) {
+            if (const Ref<PopBase> around = object->TryGet<PopBase>()) pop = around;
+        }
+        if (!pop || pop->Name() != restingName) return;
+        const Bitmap solved = atRest;
+        const std::string name = pop->Name();
+        const bool closedItself = topCloseUp() != pop;
+        if (!closedItself) m_Pilot.CloseTop();
+        const Ref<Object> opener = Pilot::ButtonFor(name + ".Btn_Open");
+        if (!opener || !Player::CanTap(*opener)) return;
+        m_Pilot.Tap(*opener);
+        m_Pilot.Settle();
+        m_Pilot.Wait(kRest);
+        if (topCloseUp() != pop) return mismatches.push_back(fmt::format("{} does not open again once solved", name));
+        ++reopened;
+        const Bitmap again = Screenshot();
+        if (const float share = ShareOfRoomChanged(solved, again); share > kMostChanged) {
+            mismatches.push_back(
+                fmt::format("{} opened again differs in {:.0f}% of its pixels: {}", name, share * 100,
+                            KeepShots(fmt::format("chapter{}-{}-reopened", GetParam(), name), solved, again)));
+        }
+        if (closedItself) m_Pilot.CloseTop();
+    };
+    Walkthrough walkthrough = Walkthrough::Load(Walkthrough::ShippedFolder(), GetParam());
+    walkthrough.beforeStep = [&] {
+        if (steps++ % (IsFullSweep() ? 1 : 10) != 0 || Pilot::IsAtEndPage()) return;
+        const std::string copy = copies / std::to_string(restarts.size());
+        fs::copy(m_Folder / "files", copy, fs::copy_options::recursive);
+        m_Pilot.Wait(kRest);
+        Screenshot().SavePng(copy + ".png");
+        restarts.emplace_back(copy, Pilot::Room());
+    };
+    Begin();
+    walkthrough.PlayToEnd(m_Pilot, Walkthrough::Puzzles::Solve);
+    m_AfterFrame = {};
+    m_Pilot.afterSolve = {};
+
+    for (const auto& [copy, room] : restarts) {
+        SCOPED_TRACE(copy);
+        Wipe();
+        fs::copy(copy, m_Folder / "files", fs::copy_options::recursive);
+        Boot();
+        m_Pilot.StartGame();
+        m_Pilot.Settle();
+        m_Pilot.Wait(kRest);
+        const Bitmap before = Bitmap::Decode(Files::Read(copy + ".png").value_or("")), after = Screenshot();
+        const std::string name =
+            fmt::format("chapter{}-{}-restart{}", GetParam(), room, fs::path(copy).filename().string());
+        if (Pilot::Room() != room) {
+            mismatches.push_back(fmt::format("a restart in {} opens {}", room, Pilot::Room()));
+        } else if (const float share = ShareOfRoomChanged(before, after); share > kMostChanged) {
+            mismatches.push_back(fmt::format("{} after a restart differs in {:.0f}% of its pixels: {}", room,
+                                             share * 100, KeepShots(name, before, after)));
+        }
+    }
+    for (const std::string& mismatch : mismatches) ADD_FAILURE() << mismatch;
+    fmt::print("{} close-ups opened again, {} restarts compared\n", reopened, restarts.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Playthrough, testing::ValuesIn(kFinishedChapters),

@@ -25,6 +25,9 @@ public:
     /// Plays only the steps from the one named `first` to the one named `last`; an empty name sets no limit.
     void Play(Pilot& pilot, Puzzles puzzles, const std::string& first, const std::string& last) const;
 
+    /// Called before each step that is still to do, once the close-ups are closed and all has come to rest.
+    std::function<void()> beforeStep;
+
 private:
     using Words = List<std::string>;
 

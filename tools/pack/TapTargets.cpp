@@ -12,6 +12,8 @@
 namespace Quenby::Pack {
 namespace {
 
+/// Where a room keeps its close-ups, which are screens of their own.
+constexpr std::string_view kCloseUpParent = "Pop";
 /// The smaller side of a hit box, in units, that a fingertip meets reliably.
 constexpr float kLeast = 60;
 /// How far past its picture, grown to the least size, a hit box may reach, in units and as a share of the picture's
@@ -356,11 +358,10 @@ bool IsAbove(const Draft* draft, const Draft* ancestor) {
     return false;
 }
 
+/// Its path, and the layer of the drawing that it shows, which is where a mended hit box may go.
 std::string Named(const Target& target) {
     const Draft& draft = *target.draft;
-    return draft.layer && draft.keys.items.empty() && draft.components.size() <= 2
-               ? fmt::format("{} (the layer \"{}\" of {})", draft.Path(), draft.layer->id, draft.parent->Path())
-               : draft.Path();
+    return draft.layer ? fmt::format("{} (layer \"{}\")", draft.Path(), draft.layer->id) : draft.Path();
 }
 
 /// One room, or one close-up: what is on screen at once, in drawing order, which is also the order of hits.
@@ -381,7 +382,7 @@ public:
             const int own = surface.answers ? index : above != owner.end() ? above->second : -1;
             owner[draft] = own;
             if (own < 0) continue;
-            Target& target = Find(*drafts[own], root, switches, objects);
+            Target& target = Find(*drafts[own], switches);
             if (surface.hit) target.hit = m_Hit[own] ? Around(target.hit, *surface.hit) : *surface.hit;
             m_Hit[own] |= surface.hit.has_value();
             if (!surface.drawn) continue;
@@ -409,7 +410,7 @@ private:
         while (!stack.empty()) {
             const Draft* draft = stack.back();
             stack.pop_back();
-            if (roots.contains(draft) || draft->name == "Pop") continue;
+            if (roots.contains(draft) || draft->name == kCloseUpParent) continue;
             members.push_back(draft);
             for (auto child = draft->children.rbegin(); child != draft->children.rend(); ++child)
                 stack.push_back(child->get());
@@ -417,7 +418,7 @@ private:
         return members;
     }
 
-    Target& Find(const Draft& draft, const Draft& root, const Switches& switches, const Value& objects) {
+    Target& Find(const Draft& draft, const Switches& switches) {
         const auto found = std::ranges::find(m_Targets, draft.index, &Target::index);
         if (found != m_Targets.end()) return *found;
         Target& target = m_Targets.emplace_back(Target{&draft, draft.index, draft.rect});
@@ -525,7 +526,8 @@ void CheckTapTargets(const std::vector<Draft*>& drafts, const Value& objects, Re
     if (!room) return;
     std::set<const Draft*> roots;
     for (const Draft* draft : drafts) {
-        const bool isCloseUp = closeUp && draft->parent && draft->parent->name == "Pop" && draft->Has(*closeUp);
+        const bool isCloseUp =
+            closeUp && draft->parent && draft->parent->name == kCloseUpParent && draft->Has(*closeUp);
         if (draft->parent && (draft->Has(*room) || isCloseUp)) roots.insert(draft);
     }
     if (roots.empty()) return;
