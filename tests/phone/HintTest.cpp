@@ -82,16 +82,27 @@ TEST_F(HintTest, AnOpeningSortsTheOpenedHintsByTheTableAndDropsThoseItLacks) {
     EXPECT_EQ(SkipManager::Instance().GetSkipGold("NoSuchLock"), -1);
 }
 
-TEST_F(HintTest, LanguagesWithoutAColumnShowEnglish) {
+TEST_F(HintTest, EachLanguageReadsItsOwnColumn) {
     const std::string itemId = GameDataManager::GetBagItemInfo("T3_Prize")->ID;
-    for (const int language : {Languages::kGerman, Languages::kRussian, Languages::kFrench, Languages::kKorean}) {
-        DataMgr::SetLanguage(language);
-        EXPECT_EQ(TipManager::Instance().GetTipWord("3_101"), "Tap the first tile.");
-        EXPECT_EQ(HintHooks::Get().GetItemTipWord(itemId), "Keep it.");
+    struct Case {
+        int language;
+        const char *hint, *itemHint;
+    };
+    const Case cases[] = {
+        {Languages::kChinese, "先点第一块。", "收好。"},
+        {Languages::kEnglish, "Tap the first tile.", "Keep it."},
+        {Languages::kGerman, "Tippe die erste Kachel an.", "Behalte ihn."},
+        {Languages::kRussian, "Коснитесь первой плитки.", "Сохраните."},
+        {Languages::kFrench, "Touchez la première tuile.", "Gardez-le."},
+        {Languages::kJapanese, "最初のタイル。", "とっておく。"},
+        {Languages::kKorean, "첫 타일을 누르세요.", "간직하세요."},
+        {Languages::kTraditionalChinese, "先點第一塊。", "收好。"},
+    };
+    for (const Case& c : cases) {
+        DataMgr::SetLanguage(c.language);
+        EXPECT_EQ(TipManager::Instance().GetTipWord("3_101"), c.hint) << c.language;
+        EXPECT_EQ(HintHooks::Get().GetItemTipWord(itemId), c.itemHint) << c.language;
     }
-    DataMgr::SetLanguage(Languages::kJapanese);
-    EXPECT_EQ(TipManager::Instance().GetTipWord("3_101"), "最初のタイル。");
-    EXPECT_EQ(HintHooks::Get().GetItemTipWord(itemId), "とっておく。");
 }
 
 TEST_F(HintTest, ASkipOpensItsLockWithTheRewardsAndIsGoneFromASolvedOne) {

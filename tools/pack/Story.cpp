@@ -9,8 +9,6 @@
 namespace Quenby::Pack {
 namespace {
 
-const Words kHintLanguages = {"Ch", "En", "Ja", "Cht"};
-
 bool HasLetters(const std::string& text) {
     return std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c) || !isascii(c); });
 }
@@ -244,7 +242,7 @@ private:
         Add("BagItem", row.Take("NeedChildItem", "parts").Take("CompoundName", "makes"));
         AddText(entry, entry.key, name);
         Add("Describe", Row(entry).SetTexts(Languages(), Text(entry, "about")));
-        Add("Itemtips", Row(entry).SetTexts(kHintLanguages, Text(entry, "hint", kHintLanguages)));
+        Add("Itemtips", Row(entry).SetTexts(Languages(), Text(entry, "hint")));
 
         if (ItemType(type) == ItemType::Tip) entry.Require("picture");
         if (ItemType(type) == ItemType::Combi) {
@@ -297,7 +295,8 @@ private:
         AllowOnly(entry, {"text", "until", "picture", "closes"});
         Add("TipConfig", Row(entry).Take("PicName", "picture").TakeJoined("Condition", "until"));
         Add("Tipsword",
-            Row(entry).SetTexts({"TextCN", "TextEN", "TextJP", "TextCNT"}, Text(entry, "text", kHintLanguages)));
+            Row(entry).SetTexts({"TextCN", "TextEN", "TextDE", "TextRU", "TextFR", "TextJP", "TextKO", "TextCNT"},
+                                Text(entry, "text")));
         if (entry.Find("closes")) Add("NeedSkipTip", Row(entry).TakeJoined("CloseTips", "closes"));
         RequireChapterId(entry);
     }
