@@ -157,7 +157,7 @@ TEST_F(PackerTest, SectionsMergeIntoTheTables) {
 roles:
   Ann: {{name: {0}}}
 hints:
-  1_10: {{text: 中|late|日|繁, until: [a, b]}}
+  1_10: {{text: 中|late|spät|поздно|tard|日|늦게|繁, until: [a, b]}}
 )",
                                           kEight));
     Write("chapter1/room.yaml", fmt::format(R"(
@@ -168,7 +168,7 @@ paragraphs:
 items:
   Coin: {{name: {0}, about: {0}, hint: {0}, icon: desk.coin, type: NormalNoClue}}
 hints:
-  1_9: {{text: 中|early|日|繁}}
+  1_9: {{text: 中|early|früh|рано|tôt|日|일찍|繁}}
 )",
                                             kEight));
     PackAndOpen({"gamedatas"});
@@ -181,6 +181,8 @@ hints:
     EXPECT_EQ(Rows("Itemtips")[0]["Ja"], Value("いち"));
     EXPECT_EQ(Rows("TipConfig")[1]["Condition"], Value("a,b"));
     EXPECT_EQ(Rows("Tipsword")[0]["TextCNT"], Value("繁"));
+    EXPECT_EQ(Rows("Tipsword")[0]["TextKO"], Value("일찍"));
+    EXPECT_EQ(Rows("Itemtips")[0]["Rok"], Value("하나"));
     EXPECT_TRUE(Rows("ShowAdData").empty());
 }
 
