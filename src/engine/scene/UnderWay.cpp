@@ -59,10 +59,16 @@ bool UnderWay::IsBusy() {
     return !entries.empty();
 }
 
+bool UnderWay::IsListed(const std::string& key) {
+    return World::Exists() && std::ranges::any_of(PerWorld<Statics>().entries, [&key](const Entry& entry) {
+               return entry.key == key && entry.owner.Target();
+           });
+}
+
 List<std::string> UnderWay::Settle(float realSeconds) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                          std::chrono::duration<float>(realSeconds));
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(realSeconds));
     Statics& statics = PerWorld<Statics>();
     statics.settling = true;
     for (int frame = 0; frame < kMostFrames && IsBusy() && Clock::now() < deadline; ++frame) {

@@ -28,6 +28,8 @@ public:
     static bool IsSettling();
     /// True while anything listed is under way.
     static bool IsBusy();
+    /// True while something that is to save this key is under way.
+    static bool IsListed(const std::string& key);
 
     /// Steps the world on its own clock, without input, hurrying each thing that is under way, until none is left or
     /// `realSeconds` have passed; then a few frames more, so that what a frame defers is done and committed. Answers

@@ -4,10 +4,10 @@
 #include "core/audio/SoundManager.h"
 #include "core/lib/EventCenter.h"
 #include "core/lib/Extension.h"
-#include "core/localization/LanguageManager.h"
-#include "core/save/GameDataManager.h"
 #include "core/lib/StringUtil.h"
+#include "core/localization/LanguageManager.h"
 #include "core/save/DataMgr.h"
+#include "core/save/GameDataManager.h"
 #include "engine/scene/UnderWay.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -59,7 +59,8 @@ List<Unread> ReadUnread() {
 
 void WriteUnread(const List<Unread>& unread) {
     std::string joined;
-    for (const Unread& entry : unread) joined += fmt::format("{}{}:{}", joined.empty() ? "" : ",", entry.paragraphId, entry.line);
+    for (const Unread& entry : unread)
+        joined += fmt::format("{}{}:{}", joined.empty() ? "" : ",", entry.paragraphId, entry.line);
     if (joined != DataMgr::GetString(kUnreadKey)) DataMgr::SaveDo(kUnreadKey, joined);
 }
 

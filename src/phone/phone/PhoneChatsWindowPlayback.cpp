@@ -141,8 +141,9 @@ void PhoneChatsWindow::Play() {
     UnderWay::End(m_UnderWay);
     // Nothing to hurry: the lines come by time. But a phone put away stops them where they are.
     m_UnderWay = UnderWay::Begin(*this, CurrentBigParagraph, {this, [this] {
-                                     if (!AutoChats.IsRunning()) UnderWay::End(m_UnderWay, false);
-                                 }});
+                                                                  if (!AutoChats.IsRunning())
+                                                                      UnderWay::End(m_UnderWay, false);
+                                                              }});
     AutoChats = StartRoutine(LoopCheck());
 }
 
