@@ -1,6 +1,6 @@
 #include "core/lib/Log.h"
-#include "sdk/ads/AdNetworks.h"
 #include "sdk/config/AdNetworkAssets.h"
+#include "sdk/ads/AdNetworks.h"
 #include "services/ServicesTest.h"
 
 namespace Quenby {

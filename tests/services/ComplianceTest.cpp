@@ -72,7 +72,7 @@ protected:
     /// Waits until the real-name pop-up can be tapped.
     void AwaitEntry() {
         m_Pilot.WaitUntil([] { return !Player::FindAll("Pop_Authentication/Panel/Submit").empty(); }, 12,
-                          "the real-name pop-up");
+                           "the real-name pop-up");
         m_Pilot.Wait(0.5f);
     }
     /// As an input method sends it: what is being composed, and then the finished characters.
@@ -264,8 +264,7 @@ TEST_F(Compliance, EachCallToABrokenServerEndsInItsFailureWithoutStallingAFrameO
         for (int frame = 0; frame < 120 && Toast().empty(); ++frame) {
             const auto start = std::chrono::steady_clock::now();
             m_Pilot.Step();
-            slowest =
-                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         EXPECT_EQ(Toast(), network) << static_cast<int>(fault);
         // A frame that waited would wait out the request's second; a machine busy with the whole suite stays under.
@@ -306,13 +305,16 @@ TEST_F(Compliance, IdentityNumbersFollowTheirRules) {
         const char* number;
         bool valid;
     } kCases[] = {
-        {kAdultNumber, true},          {"11010519491231002x", true},
-        {"11010519491231002X", true},  {"110105194912310020", false},  // the check character is x
-        {"100101199003070038", false},                                 // no province 10
-        {"990101199003070038", false},                                 // nor 99
-        {"310104199002300012", false},                                 // the 30th of February
-        {"11010119900307003", false},                                  // 17 characters
-        {"1101011990030700a8", false}, {"", false},
+        {kAdultNumber, true},
+        {"11010519491231002x", true},
+        {"11010519491231002X", true},
+        {"110105194912310020", false},   // the check character is x
+        {"100101199003070038", false},   // no province 10
+        {"990101199003070038", false},   // nor 99
+        {"310104199002300012", false},   // the 30th of February
+        {"11010119900307003", false},    // 17 characters
+        {"1101011990030700a8", false},
+        {"", false},
     };
     for (const auto& [number, valid] : kCases) EXPECT_EQ(IdCard::CheckFormat(number), valid) << number;
 
@@ -395,8 +397,7 @@ TEST_F(Compliance, AFailedHolidayListIsNotKeptForTheDay) {
         Pop_NonageTip::IfNeedOpen(Unowned([&answers] { ++answers; }));
         StepUntil([] { return Pop_NonageTip::Instance() || Preferences::HasKey("HolidayAndNotRestDay"); }, 5);
         Step(2);
-        if (const Ref<Pop_NonageTip> notice = Pop_NonageTip::Instance())
-            Authentication_Flow::RmoveChild(notice->GetObject());
+        if (const Ref<Pop_NonageTip> notice = Pop_NonageTip::Instance()) Authentication_Flow::RmoveChild(notice->GetObject());
         Step();
     }
     EXPECT_EQ(m_Server.Count("/api/getHolidayDate.php"), 2) << "asked again after the failure, then kept";
@@ -544,10 +545,10 @@ TEST_F(Compliance, WithVerboseLoggingNoLineAndNoFileHoldsASecretOrAnIdentity) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder.Path())) {
         if (!entry.is_regular_file()) continue;
         const std::string content = Files::Read(entry.path().string()).value_or("");
-        for (const std::string& secret : secrets)
-            EXPECT_EQ(content.find(secret), std::string::npos) << entry.path() << " " << secret;
+        for (const std::string& secret : secrets) EXPECT_EQ(content.find(secret), std::string::npos) << entry.path() << " " << secret;
     }
 }
+
 
 TEST_F(Compliance, TheServiceHarnessReportsEachCallOnTheServicesOwnPaths) {
     m_Server.Add({AuthenticationTest2::kName, AuthenticationTest2::kIdNumber});
