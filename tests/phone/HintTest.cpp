@@ -1,6 +1,9 @@
 #include "core/localization/LanguageManager.h"
 #include "core/save/FileManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/flow/MissionManager.h"
+#include "game/ui/Window_CW.h"
 #include "phone/PhoneTest.h"
 #include "phone/hints/SkipManager.h"
 #include "phone/hints/TipManager.h"
@@ -121,6 +124,28 @@ TEST_F(HintTest, ASkipOpensItsLockWithTheRewardsAndIsGoneFromASolvedOne) {
     EXPECT_TRUE(IsShown("Dial"));
     EXPECT_FALSE(IsShown("Dial/Skip"));
     EXPECT_EQ(CountPrizes(), 1);
+}
+
+TEST_F(HintTest, SkipAndRulesHideWhileTheirCloseUpCoversThemAndTheRulesAreTitledSo) {
+    m_Pilot.TapAndSettle("Safe");
+    Object& panel = Player::Find("Dial/Skip");
+    // What a lock that is not ready yet lays over itself.
+    Object& cover = Object::Create("NotYet", &Player::Find("Dial"));
+    cover.SetAnchors({0, 0}, {1, 1});
+    cover.SetSizeDelta({0, 0});
+    cover.Add<Image>();
+    m_Pilot.Step(2);
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha(), 0);
+    EXPECT_FALSE(Player::CanTap(panel));
+
+    cover.Destroy();
+    m_Pilot.Step(2);
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha(), 1);
+    Tap("Skip/Rules");
+    EXPECT_EQ(Player::Find("Window_CW").Get<Window_CW>()->m_CWTitleText->GetText(), LanguageManager::GetText("172"));
+    m_Pilot.PressButton("Window_CW.Btn_CWYes");
+    m_Pilot.Skip(*Player::Find("Dial").Get<LockBase>());
+    EXPECT_TRUE(DataMgr::IsDo("T3_Safe"));
 }
 
 }  // namespace
