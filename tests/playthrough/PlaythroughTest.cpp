@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/audio/SoundManager.h"
+#include "core/config/ConfigTables.h"
 #include "core/save/GameDataManager.h"
 #include "drive/Headless.h"
 #include "drive/Script.h"
@@ -15,6 +16,7 @@
 #include "engine/io/Files.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PhoneLink.h"
 #include "game/flow/Window_Notice.h"
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
@@ -22,6 +24,8 @@
 #include "game/scene/PopMgr.h"
 #include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
+#include "phone/hints/TipManager.h"
+#include "phone/hints/Window_Tips.h"
 #include "puzzles/locks/LockBase.h"
 #include "support/GameTest.h"
 
@@ -297,7 +301,7 @@ TEST_P(Playthrough, AReopenedCloseUpAndARestartShowWhatWasDone) {
     int frames = 0;
     m_AfterFrame = [&] {
         constexpr int kEvery = 20;
-        if (++frames % kEvery != 0) return;
+        if (++frames % kEvery != 0 || !Pilot::Chapter()) return;
         const Ref<PopBase> top = topCloseUp();
         const std::string name = top ? top->Name() : "";
         Bitmap shot = name.empty() ? Bitmap() : Screenshot();
@@ -368,6 +372,39 @@ TEST_P(Playthrough, AReopenedCloseUpAndARestartShowWhatWasDone) {
     }
     for (const std::string& mismatch : mismatches) ADD_FAILURE() << mismatch;
     fmt::print("{} close-ups opened again, {} restarts compared\n", reopened, restarts.size());
+}
+
+TEST_P(Playthrough, EveryHintFitsInEveryLanguage) {
+    Begin();
+    Run("start");
+    m_Pilot.Tap("HintButton");
+    m_Pilot.Wait(1);
+    // Every hint of the chapter and every item hint, each in the box that shows it, whether or not it is due yet.
+    Text& hintBox = *Window_Tips::GetWindow()->m_ClueText;
+    Text* itemHintBox = nullptr;
+    for (const Ref<Text>& text : Object::SceneRoot().GetAllInChildren<Text>()) {
+        if (text->GetObject().Path().ends_with("/ItemHint/Card/Hint")) itemHintBox = text.Get();
+    }
+    ASSERT_TRUE(itemHintBox);
+    List<std::pair<Text*, std::string>> texts;
+    const List<TipsInfo> hints = TipManager::Instance().GetNowMissionAllTipsInfo(GetParam()).value_or(List<TipsInfo>());
+    for (const TipsInfo& hint : hints) texts.push_back({&hintBox, hint.ID});
+    const std::string chapterMark = fmt::format("M{}_", GetParam());
+    for (const Config_BagInfo& item : GameDataManager::GetState().m_ConfigBagData->bagItem) {
+        if (item.Name.starts_with(chapterMark)) texts.push_back({itemHintBox, item.ID});
+    }
+
+    for (int language = 1; language <= kLanguages; ++language) {
+        DataMgr::SetLanguage(language);
+        for (const auto& [box, id] : texts) {
+            const std::string text =
+                box == &hintBox ? TipManager::Instance().GetTipWord(id) : HintHooks::Get().GetItemTipWord(id);
+            box->SetText(text);
+            EXPECT_FALSE(text.empty()) << id << " in language " << language;
+            EXPECT_FALSE(box->Overflows()) << "In language " << language << ": " << text;
+        }
+    }
+    EXPECT_EQ(CountLines("glyph"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Playthrough, testing::ValuesIn(kFinishedChapters),
