@@ -14,6 +14,7 @@
 #include "drive/Script.h"
 #include "drive/Walkthrough.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PhoneLink.h"
@@ -91,6 +92,18 @@ float ShareOfRoomChanged(const Bitmap& before, const Bitmap& after) {
         }
     }
     return float(changed) / float(kHeight * before.width);
+}
+
+/// A button that opens the close-up and can be tapped now.
+Ref<Object> OpenerOf(const Ref<PopBase>& closeUp) {
+    for (const Ref<Button>& button : Object::SceneRoot().GetAllInChildren<Button>(false)) {
+        if (!button->CanBePressed() || !Player::CanTap(button->GetObject())) continue;
+        for (const BoundCall& call : button->onClick.BoundCalls()) {
+            if (call.method && call.method->name == "Btn_Open" && call.target.Target() == closeUp.Get())
+                return button->GetObject();
+        }
+    }
+    return {};
 }
 
 /// Where the pictures of a mismatch are left to be looked at: $QUENBY_TEST_SHOTS, if it is set.
@@ -290,27 +303,24 @@ TEST_P(Playthrough, AReopenedCloseUpAndARestartShowWhatWasDone) {
     constexpr float kRest = 5;
     int steps = 0, reopened = 0;
 
-    // The close-up on top, drawn a few times a second; once two pictures in a row agree, it has come to rest. So the
-    // last picture at rest of a solved puzzle's close-up is kept, also of one that closes by itself.
+    // The close-up on top, drawn ten times a second, so that the last picture of a solved puzzle's close-up is kept
+    // also when it closes by itself as it opens.
     const auto topCloseUp = [] {
+        // A close-up lifted into the layer over the room's is on top of those left in it.
         const PopMgr& pops = PopMgr::Instance();
+        if (pops.OpenedBagPop) return pops.OpenedBagPop;
         return pops.m_OpenedPops.empty() ? Ref<PopBase>() : pops.m_OpenedPops.back();
     };
-    Bitmap atRest, previous;
-    std::string restingName, previousName;
+    Bitmap lastSeen;
+    std::string lastSeenName;
     int frames = 0;
     m_AfterFrame = [&] {
-        constexpr int kEvery = 20;
+        constexpr int kEvery = 6;
         if (++frames % kEvery != 0 || !Pilot::Chapter()) return;
-        const Ref<PopBase> top = topCloseUp();
-        const std::string name = top ? top->Name() : "";
-        Bitmap shot = name.empty() ? Bitmap() : Screenshot();
-        if (!name.empty() && name == previousName && shot.pixels == previous.pixels) {
-            atRest = shot;
-            restingName = name;
+        if (const Ref<PopBase> top = topCloseUp()) {
+            lastSeen = Screenshot();
+            lastSeenName = top->Name();
         }
-        previous = std::move(shot);
-        previousName = name;
     };
     m_Pilot.afterSolve = [&](LockBase& lock) {
         // The close-up that shows the lock: the outermost one around it.
@@ -318,12 +328,16 @@ TEST_P(Playthrough, AReopenedCloseUpAndARestartShowWhatWasDone) {
         for (Ref<Object> object = lock.GetObject(); object; object = object->Parent()) {
             if (const Ref<PopBase> around = object->TryGet<PopBase>()) pop = around;
         }
-        if (!pop || pop->Name() != restingName) return;
-        const Bitmap solved = atRest;
+        if (!pop || pop->Name() != lastSeenName) return;
         const std::string name = pop->Name();
         const bool closedItself = topCloseUp() != pop;
+        // One that stays open is looked at once all in it has come to rest; one that closed, as it was last seen.
+        if (!closedItself) m_Pilot.Wait(kRest);
+        const Bitmap solved = closedItself ? lastSeen : Screenshot();
         if (!closedItself) m_Pilot.CloseTop();
-        const Ref<Object> opener = Pilot::ButtonFor(name + ".Btn_Open");
+        m_Pilot.Settle();
+        m_Pilot.Wait(1);
+        const Ref<Object> opener = OpenerOf(pop);
         if (!opener || !Player::CanTap(*opener)) return;
         m_Pilot.Tap(*opener);
         m_Pilot.Settle();
