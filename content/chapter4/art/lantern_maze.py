@@ -163,3 +163,7 @@ with d.layer("wick", hidden=True):
     d.blob([(CX - 7, CY + 24), (CX - 9, CY - 20), (CX - 2, CY - 38), (CX + 6, CY - 30), (CX + 8, CY + 24)],
            satin("#e8dcc0"), "cloth", ink=1.4)
     d.blob([(CX - 6, CY - 24), (CX - 2, CY - 40), (CX + 6, CY - 30), (CX + 4, CY - 22)], "#2a2018", ink=1)
+# Lit with the matches, from the foot of the cliff: the flame on the wick.
+with d.layer("flame", hidden=True):
+    d.glow(CX, CY - 40, 180, lit("#ffd08a"), .5)
+    flame(d, CX, CY - 34, 74)

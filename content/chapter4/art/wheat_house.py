@@ -86,7 +86,10 @@ with d.layer("moths", warm=.6):
         mp.emblem("moth", d.rng.uniform(-70, 70), d.rng.uniform(-110, 110), d.rng.uniform(22, 34), "#e2d6b8",
                   turn=d.rng.uniform(-30, 30))
 with d.layer("loom", warm=.6):
-    loom(d, -1.05, 3.5, turn=24)
+    loom(d, -1.05, 3.5, turn=24, cloth=False)
+# The red cloth half woven on it, which comes off once its threads are untangled.
+with d.layer("cloth", warm=.6):
+    loom(d, -1.05, 3.5, turn=24, frame=False)
 with d.layer("cupboard", warm=.6):
     cabinet(d.back, 1.45, 0, w=1, h=1.7, depth=.45, doors=2, colour="#7a6248")
     face = d.card(1.45, 0, 3.9)

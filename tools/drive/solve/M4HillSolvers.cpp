@@ -91,24 +91,6 @@ void SolveSlides(Player& player, M4MillBoxLock& lock) {
     }
 }
 
-/// Rearranges the cells from `cell` on, so that each agrees with those to its left and above it.
-bool LayRoads(const M4MillOvenLock& lock, List<Roads>& board, int cell) {
-    if (cell == board.Count()) return true;
-    const auto agrees = [&](int side) {
-        const int neighbour = CellBeside(cell, side, lock.m_Col, board.Count());
-        return neighbour == kNoCell || board[cell][side] == board[neighbour][OppositeSide(side)];
-    };
-    std::set<Roads> tried;
-    for (int other = cell; other < board.Count(); ++other) {
-        if (other != cell && (lock.IsFixed(cell) || lock.IsFixed(other))) continue;
-        if (!tried.insert(board[other]).second) continue;
-        std::swap(board[cell], board[other]);
-        if (agrees(0) && agrees(1) && LayRoads(lock, board, cell + 1)) return true;
-        std::swap(board[cell], board[other]);
-    }
-    return false;
-}
-
 void SolveRoads(Player& player, M4MillOvenLock& lock) {
     const auto tap = [&](const M4MillOvenLockTile& tile) {
         AwaitTouch(player);
@@ -117,7 +99,9 @@ void SolveRoads(Player& player, M4MillOvenLock& lock) {
     if (lock.m_LastClick) tap(*lock.m_LastClick);
     List<Roads> goal;
     for (const M4MillOvenLockTile* tile : lock.m_CheckMap) goal.push_back(tile->m_Road);
-    if (!LayRoads(lock, goal, 0)) Fail("the tiles of {} cannot be joined", lock.Label());
+    if (!LayRoads(goal, lock.m_Col, [&](int cell) { return lock.IsFixed(cell); })) {
+        Fail("the tiles of {} cannot be joined", lock.Label());
+    }
 
     for (int cell = 0; cell < goal.Count() && lock.AcceptsInput(); ++cell) {
         int other = cell;
