@@ -7,29 +7,25 @@
 #include <fmt/ranges.h>
 
 #include "ChapterTest.h"
-#include "drive/Headless.h"
-#include "drive/Script.h"
 #include "chapters/m4/hill/Graveyard.h"
-#include "chapters/m4/hill/TempleLocks.h"
-#include "drive/solve/Pieces.h"
-#include "puzzles/locks/LockSetItemBase.h"
 #include "chapters/m4/hill/M4EleBoxLock.h"
 #include "chapters/m4/hill/M4MillBoxLock.h"
 #include "chapters/m4/hill/M4MillCir.h"
 #include "chapters/m4/hill/M4MillOvenLock.h"
 #include "chapters/m4/hill/M4RockLantern.h"
-#include "chapters/m4/hill/Graveyard.h"
-#include "chapters/m4/hill/TempleLocks.h"
-#include "drive/solve/Pieces.h"
-#include "puzzles/locks/LockSetItemBase.h"
-#include "core/save/GameDataManager.h"
-#include "chapters/m4/hill/SequenceLocks.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
+#include "chapters/m4/hill/SequenceLocks.h"
+#include "chapters/m4/hill/TempleLocks.h"
 #include "chapters/m4/hill/rules/Sides.h"
 #include "chapters/m4/hill/rules/SlidingBlocks.h"
 #include "core/save/DataMgr.h"
+#include "core/save/GameDataManager.h"
+#include "drive/Headless.h"
+#include "drive/Script.h"
+#include "drive/solve/Pieces.h"
 #include "engine/base/Math.h"
 #include "game/hud/Window_Main.h"
+#include "puzzles/locks/LockSetItemBase.h"
 #include "support/GameTest.h"
 #include "support/WorldTest.h"
 
@@ -62,7 +58,8 @@ TEST_F(M4SlidingBlocksTest, TheRuleOfSolvableBoardsAgreesWithASearchOfThemAll) {
     const struct {
         int columns;
         List<int> goal;
-    } boards[] = {{3, {0, 1, 2, 3, 4, 5, kNoBlock, 7, 8}}, {2, {0, 1, 2, 3, kNoBlock, 5}}, {3, {0, kNoBlock, 2, 3, 4, 5}}};
+    } boards[] = {
+        {3, {0, 1, 2, 3, 4, 5, kNoBlock, 7, 8}}, {2, {0, 1, 2, 3, kNoBlock, 5}}, {3, {0, kNoBlock, 2, 3, 4, 5}}};
     for (const auto& [columns, goal] : boards) {
         const std::set<List<int>> reachable = ReachableFrom(goal, columns);
         List<int> board = goal;
@@ -447,14 +444,6 @@ TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesT
     EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Bread"));
 }
 
-/// Where a ball stands on the lantern's plate, in the plate's own upright frame.
-Vec2 OnThePlate(const M4RockLantern& lantern, int ball) {
-    const Object& plate = *lantern.m_BgTrans;
-    const float turn = -plate.WorldAngle() * kDegToRad;
-    const Vec2 offset = lantern.m_Balls[ball]->GetObject().Position() - plate.Position();
-    return {offset.x * std::cos(turn) - offset.y * std::sin(turn), offset.x * std::sin(turn) + offset.y * std::cos(turn)};
-}
-
 TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutToTheVillage) {
     BeginIn("M4_7_Cliff", {"M4_1_MapDone", "M4_5_Card"}, {"M4_Matches", "M4_SignalCard"});
     m_Pilot.Settle();
@@ -477,8 +466,8 @@ TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutT
         for (int frame = 0; frame < 240; ++frame) {
             m_Pilot.Step();
             for (int ball = 0; ball < 2; ++ball) {
-                if (!lantern.m_Balls[ball]->GetObject().ActiveSelf()) continue;
-                const Vec2 at = OnThePlate(lantern, ball);
+                if (!lantern.m_Balls[ball]->ActiveSelf()) continue;
+                const Vec2 at = lantern.m_Balls[ball]->LocalPosition();
                 ASSERT_LT(std::max(std::abs(at.x), std::abs(at.y)), 200.f) << "ball " << ball << " at frame " << frame;
             }
         }
@@ -723,6 +712,46 @@ TEST_F(M4HillRoomsTest, AFlowerLeftRightButUncheckedBloomsWhenItIsNextOpened) {
     m_Pilot.ReturnToRoom();
     Taps({"flowerBloomed"});
     EXPECT_TRUE(IsTouchFree());
+}
+
+/// A quick drag round `centre`, a few big steps a frame, as a hand makes it.
+std::vector<Vec2> Arc(Vec2 centre, float radius, float from, float degrees, int legs) {
+    std::vector<Vec2> way;
+    for (int leg = 0; leg <= legs; ++leg) {
+        const float angle = (from + degrees * leg / legs) * kDegToRad;
+        way.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    return way;
+}
+
+TEST_F(M4HillRoomsTest, APetalAndTheLanternsTrayTurnAsFarAsTheDragThatTurnsThem) {
+    BeginIn("M4_7_Cliff", {"M4_1_MapDone"});
+    Taps({"lanternTap"});
+    M4RockLantern& lantern = *Player::Find("Lantern").Get<M4RockLantern>();
+    const Vec2 pivot = lantern.m_BgTrans->ScreenCenter();
+    for (const float sweep : {160.f, -160.f, 40.f}) {
+        SCOPED_TRACE(sweep);
+        const float before = lantern.m_BgTrans->Angle();
+        m_Pilot.DragAlong(Arc(pivot, 200, 10, sweep, 6));
+        m_Pilot.Wait(2);
+        EXPECT_NEAR(DeltaAngle(before, lantern.m_BgTrans->Angle()), sweep, 4);
+    }
+
+    m_World.reset();
+    BeginIn("M4_16_Temple",
+            {"M4_1_MapDone", "M4_4_Door", "M4_16_Figure", "M4_16_Globes", "M4_16_Moons", "M4_16_FlowerLook"});
+    Taps({"flowerOpen"});
+    M4057Bag& flower = *Player::Find("Flower/bag").Get<M4057Bag>();
+    // Petal 1 stands at 100 degrees, between neighbours at 0 and 200, and keeps 30 degrees from each.
+    Object& petal = *flower.m_TriggerTrans[1];
+    const Vec2 centre = Player::Find("Flower/bag").ScreenCenter(), grip = Player::PointOn(petal);
+    const float radius = glm::length(grip - centre), start = AngleOf(grip - centre);
+    m_Pilot.DragAlong(Arc(centre, radius, start, 60, 3));
+    m_Pilot.Settle();
+    EXPECT_NEAR(petal.Angle(), 160, 3) << "as far as the pointer went";
+    m_Pilot.DragAlong(Arc(centre, radius, start + 60, -150, 4));
+    m_Pilot.Settle();
+    EXPECT_NEAR(petal.Angle(), 30, 3) << "up to its neighbour, and no further";
 }
 
 TEST_F(M4HillRoomsTest, TheChapterPlaysFromItsOpeningToEachEndingByPointerAlone) {

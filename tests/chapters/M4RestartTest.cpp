@@ -50,8 +50,12 @@ protected:
 // Progress is the saved keys and nothing else, so a restart after any step must show every room and close-up as
 // that step left it: a thing taken stays gone, a thing opened stays open, and a puzzle solved stays solved.
 TEST_F(M4RestartTest, AfterEveryStepARestartShowsTheChapterAsPlayHadLeftIt) {
-    // Made by the ending itself, and saved nowhere on purpose: a restart finds the gate as it was.
-    const Strings fleeting{"M4_1_VillageEnt/rain", "M4_1_VillageEnt/tramRelit"};
+    // What play shows for a while only: the ending's rain, saved nowhere on purpose, and the stone chest's grinding.
+    // The hanging sign shows whichever face was turned last, which is never saved; and the loaf put in the oven has
+    // baked by the time the mill is next entered, which a restart is.
+    const Strings fleeting{"M4_1_VillageEnt/rain", "M4_1_VillageEnt/tramRelit", "M4_5_Graveyard/grind",
+                           "HutSign/Board/front", "HutSign/Board/back"};
+    const std::map<std::string, std::string> changedOnEntry{{"M4_12_Bake", "Oven/baking"}};
     BeginIn("M4_1_VillageEnt", {});
     const Walkthrough walkthrough = Walkthrough::Load(Walkthrough::ShippedFolder(), 4);
     for (const std::string& goal : StepGoals(4)) {
@@ -64,9 +68,11 @@ TEST_F(M4RestartTest, AfterEveryStepARestartShowsTheChapterAsPlayHadLeftIt) {
         const std::map<std::string, bool> after = Shown(Pilot::Chapter()->GetObject());
         for (const auto& [path, active] : before) {
             if (std::ranges::any_of(fleeting, [&](const std::string& end) { return path.ends_with(end); })) continue;
+            if (changedOnEntry.contains(goal) && path.ends_with(changedOnEntry.at(goal))) continue;
             const auto again = after.find(path);
             if (again == after.end()) continue;
-            EXPECT_EQ(again->second, active) << "after " << goal << ": " << path << " was " << (active ? "shown" : "hidden");
+            EXPECT_EQ(again->second, active)
+                << "after " << goal << ": " << path << " was " << (active ? "shown" : "hidden");
         }
     }
 }

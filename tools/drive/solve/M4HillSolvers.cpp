@@ -43,12 +43,35 @@ void TurnHandle(Player& player, const LockBase& lock, float degrees) {
 
 void SolveCam(Player& player, M4MillCir& lock) { TurnHandle(player, lock, DeltaAngle(lock.m_CirTran->Angle(), 0)); }
 
-/// Turns it to and fro, each time by another amount: the balls find their own way down.
-void SolveMaze(Player& player, M4RockLantern& lock) {
-    constexpr int kMostTurns = 40, kLeastTurn = 400, kStride = 137;
-    for (int turn = 0; turn < kMostTurns && lock.AcceptsInput(); ++turn) {
-        TurnHandle(player, lock, static_cast<float>((turn % 2 ? -1 : 1) * (kLeastTurn + turn * kStride % 360)));
+/// Lets the tray finish its turn and the balls come to rest.
+void AwaitBallsAtRest(Player& player, const M4RockLantern& lock) {
+    constexpr int kMostWaits = 100;
+    constexpr float kWait = 0.1f;
+    const Ref<M4RockLanternDrag> handle = lock.GetObject().GetInChildren<M4RockLanternDrag>();
+    for (int wait = 0; lock.AcceptsInput() && (handle->IsTurning() || lock.IsRolling()); ++wait) {
+        if (wait == kMostWaits) Fail("the balls of {} do not come to rest", lock.Label());
+        player.Wait(kWait);
     }
+}
+
+/// Plans the tilts on the maze's own rules, from where the balls lie, as a player would: each a quarter turn to one
+/// side or the other. Then turns the tray through them, by dragging it round.
+void SolveMaze(Player& player, M4RockLantern& lock) {
+    constexpr int kMostTilts = 16;
+    const Ref<TurnDrag> handle = lock.GetObject().GetInChildren<TurnDrag>();
+    if (!AwaitReach(player, lock, handle->GetObject())) return;
+    AwaitBallsAtRest(player, lock);
+    const std::optional<List<Side>> tilts = PlanTilts(lock.Maze(), lock.State(), *lock.Rolled(), kMostTilts);
+    if (!tilts) Fail("no {} quarter turns of {} drop a ball into every hole", kMostTilts, lock.Label());
+    for (const Side side : *tilts) {
+        if (!lock.AcceptsInput()) break;
+        const float quarter = LowestSide(lock.m_BgTrans->Angle() + 90) == side ? 90.f : -90.f;
+        const float target = std::round(lock.m_BgTrans->Angle() / 90) * 90 + quarter;
+        TurnHandle(player, lock, DeltaAngle(lock.m_BgTrans->Angle(), target));
+        AwaitBallsAtRest(player, lock);
+    }
+    AwaitTouch(player);
+    if (lock.AcceptsInput()) Fail("the planned tilts left {} unsolved", lock.Label());
 }
 
 void SolveSwitches(Player& player, M4EleBoxLock& lock) {
