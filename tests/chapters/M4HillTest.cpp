@@ -18,6 +18,7 @@
 #include "chapters/m4/hill/TempleLocks.h"
 #include "chapters/m4/hill/rules/Sides.h"
 #include "chapters/m4/hill/rules/SlidingBlocks.h"
+#include "chapters/m4/hill/rules/TiltMaze.h"
 #include "core/save/DataMgr.h"
 #include "core/save/GameDataManager.h"
 #include "drive/Headless.h"
@@ -89,6 +90,91 @@ TEST_F(M4SlidingBlocksTest, TheBoxIsDealtOnlyBoardsThatCanBeSolvedAndNeverTheAns
     }
     // Still random: the gap is not always dealt to the same few cells.
     EXPECT_GT(gaps.size(), 10u);
+}
+
+/// A tray 400 across with the lantern's rim, and whatever bars and holes a case needs.
+TiltMaze Tray(List<TiltMaze::Wall> bars, List<Vec2> holes) {
+    TiltMaze maze{.walls = {{{-200, -200}, {200, -200}},
+                            {{200, -200}, {200, 200}},
+                            {{200, 200}, {-200, 200}},
+                            {{-200, 200}, {-200, -200}}},
+                  .holes = std::move(holes),
+                  .ballRadius = 16,
+                  .holeReach = 22};
+    maze.walls.insert(maze.walls.end(), bars.begin(), bars.end());
+    return maze;
+}
+
+TEST(M4TiltMazeTest, BallsRollToTheLowestSideAndDropIntoTheHolesTheyCross) {
+    const struct {
+        const char* what;
+        List<TiltMaze::Wall> bars;
+        List<Vec2> holes;
+        TiltState start;
+        Side lowest;
+        TiltState end;
+    } cases[] = {
+        {"along a wall, over a hole in the corner",
+         {},
+         {{-170, 170}},
+         {{{150, 184}}, {-1}},
+         Side::Left,
+         {{{-170, 170}}, {0}}},
+        {"over a hole that is already full",
+         {},
+         {{-170, 170}},
+         {{{150, 184}, {-170, 170}}, {1}},
+         Side::Left,
+         {{{-184, 184}, {-170, 170}}, {1}}},
+        {"off the end of the bar it lay on",
+         {{{-40, -60}, {200, -60}}},
+         {},
+         {{{100, -44}}, {}},
+         Side::Left,
+         {{{-184, -44}}, {}}},
+        {"onto the bar below it", {{{-40, -60}, {200, -60}}}, {}, {{{0, 100}}, {}}, Side::Down, {{{0, -44}}, {}}},
+        {"past the bar's end, down to the rim",
+         {{{-40, -60}, {200, -60}}},
+         {},
+         {{{-60, 100}}, {}},
+         Side::Down,
+         {{{-60, -184}}, {}}},
+        {"the nearer ball first, the other against it",
+         {},
+         {},
+         {{{0, 0}, {50, 0}}, {}},
+         Side::Right,
+         {{{152, 0}, {184, 0}}, {}}},
+    };
+    for (const auto& [what, bars, holes, start, lowest, end] : cases) {
+        const TiltState rolled = Roll(Tray(bars, holes), start, lowest);
+        EXPECT_EQ(rolled.filled, end.filled) << what;
+        for (int ball = 0; ball < end.balls.Count(); ++ball) {
+            EXPECT_NEAR(rolled.balls[ball].x, end.balls[ball].x, 0.01f) << what << ", ball " << ball;
+            EXPECT_NEAR(rolled.balls[ball].y, end.balls[ball].y, 0.01f) << what << ", ball " << ball;
+        }
+    }
+}
+
+TEST(M4TiltMazeTest, APlanIsTheFewestQuarterTurnsAndReplaysToAFullTray) {
+    // The lantern's own tray: the balls start between its bars, and a hole waits in two corners.
+    const TiltMaze lantern = Tray({{{-200, 60}, {40, 60}}, {{-40, -60}, {200, -60}}}, {{-170, 170}, {170, -170}});
+    const TiltState start = Roll(lantern, {{{-22, 0}, {22, 0}}, {-1, -1}}, Side::Down);
+    const std::optional<List<Side>> plan = PlanTilts(lantern, start, Side::Down, 16);
+    ASSERT_TRUE(plan);
+    EXPECT_FALSE(PlanTilts(lantern, start, Side::Down, static_cast<int>(plan->size()) - 1)) << "none shorter";
+    TiltState state = start;
+    Side lowest = Side::Down;
+    for (const Side side : *plan) {
+        const int quarters = (static_cast<int>(side) - static_cast<int>(lowest) + 4) % 4;
+        EXPECT_TRUE(quarters == 1 || quarters == 3) << "a quarter turn each";
+        state = Roll(lantern, state, lowest = side);
+    }
+    EXPECT_TRUE(state.IsSolved());
+
+    // A tray whose only hole lies behind a wall that no ball can pass has no plan.
+    const TiltMaze walledOff = Tray({{{100, -200}, {100, 200}}}, {{170, 170}});
+    EXPECT_FALSE(PlanTilts(walledOff, {{{0, -184}}, {-1}}, Side::Down, 16));
 }
 
 /// Pieces of the hill, placed in the test chapter.

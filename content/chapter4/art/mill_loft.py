@@ -86,9 +86,10 @@ with d.layer("chestOpen", hidden=True, warm=.5):
     inside.rect(-.36, .06, .72, .46, "#120e0a", ink=1.2)
     inside.rect(-.36, .44, .72, .08, "#3a2e22", opacity=.8)
     inside.blob(lump(d.rng, 0, .2, .24, .07, .3), "#6a5630", opacity=.8)
-    leaning = d.card(.62, .02, 3.2).at(0, 0, .0032, -8)
-    leaning.shape([(0, 0), (40, 0), (58, -110), (18, -112)], "#8a7048", "brushed wear", ink=1.2, shadow=4)
-    leaning.line([[(10 + 10 * k, -28 * k), (50 + 2 * k, -28 * k)] for k in range(1, 4)], "#5a4630", 1.5, .8)
+    leaning = d.card(.6, .02, 3.1).at(0, 0, .0032, -10)
+    leaning.shape([(0, 0), (70, 0), (92, -150), (22, -152)], "#b89a62", "brushed wear", ink=1.4, shadow=6)
+    leaning.line([[(5.5 * k, -38 * k), (70 + 5.5 * k, -38 * k)] for k in range(1, 4)], "#5a4630", 1.6, .9)
+    leaning.line([[(17.5 * k, 0), (22 + 17.5 * k, -152)] for k in range(1, 4)], "#5a4630", 1.6, .9)
 with d.layer("hatch"):
     d.floor.rect(-1.2, 1.9, .9, .8, "#100e0c", ink=1.6)
     d.floor.glow(-.75, 2.3, .4, "#f1d6a4", .12)

@@ -27,7 +27,7 @@ void M4018Lock::Clear() {
 
 void M4018Lock::ShowPressed(int button, bool isPressed) {
     constexpr float kPressedScale = 0.9f;
-    constexpr Color kPressedShade{0.72f, 0.62f, 0.5f, 1};
+    constexpr Color kPressedShade{0.64f, 0.52f, 0.4f, 1};
     if (button < m_Light.Count()) m_Light[button]->SetActive(isPressed);
     Image& face = *m_Triggers[button];
     face.SetColor(isPressed ? kPressedShade : Color{1, 1, 1, face.Alpha()});
