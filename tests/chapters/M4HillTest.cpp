@@ -25,6 +25,7 @@
 #include "drive/Script.h"
 #include "drive/solve/Pieces.h"
 #include "engine/base/Math.h"
+#include "engine/input/EventSystem.h"
 #include "game/hud/Window_Main.h"
 #include "puzzles/locks/LockSetItemBase.h"
 #include "support/GameTest.h"
@@ -828,6 +829,16 @@ TEST_F(M4HillRoomsTest, APetalAndTheLanternsTrayTurnAsFarAsTheDragThatTurnsThem)
             {"M4_1_MapDone", "M4_4_Door", "M4_16_Figure", "M4_16_Globes", "M4_16_Moons", "M4_16_FlowerLook"});
     Taps({"flowerOpen"});
     M4057Bag& flower = *Player::Find("Flower/bag").Get<M4057Bag>();
+    // Each petal takes the drag wherever it is drawn, even where another's clear corners lie over it.
+    const Vec2 middle = Player::Find("Flower/bag").ScreenCenter();
+    for (int i = 0; i < flower.m_TriggerTrans.Count(); ++i) {
+        const float angle = flower.m_TriggerTrans[i]->Angle() * kDegToRad;
+        for (const float out : {45.f, 80.f, 120.f}) {
+            const Ref<Object> taker = EventSystem::DragTargetAt(middle + out * Vec2(-std::sin(angle), std::cos(angle)));
+            EXPECT_EQ(taker.Get(), flower.m_TriggerTrans[i].Get()) << "petal " << i << ", " << out << " out";
+        }
+    }
+
     // Petal 1 stands at 100 degrees, between neighbours at 0 and 200, and keeps 30 degrees from each.
     Object& petal = *flower.m_TriggerTrans[1];
     const Vec2 centre = Player::Find("Flower/bag").ScreenCenter(), grip = Player::PointOn(petal);
