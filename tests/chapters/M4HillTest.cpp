@@ -851,6 +851,23 @@ TEST_F(M4HillRoomsTest, APetalAndTheLanternsTrayTurnAsFarAsTheDragThatTurnsThem)
     EXPECT_NEAR(petal.Angle(), 30, 3) << "up to its neighbour, and no further";
 }
 
+TEST_F(M4HillRoomsTest, TheMapBarsOnlyThePlacesThatCannotBeWalkedToYet) {
+    BeginIn("M4_1_VillageEnt", {"M4_1_MapDone"});
+    Taps({"MapButton"});
+    const auto isBarred = [&](const char* place) {
+        Taps({place});
+        return Player::Find("ForbiddenMark").Get<Image>()->IsActiveAndEnabled();
+    };
+    for (const char* open : {"place2", "place3", "place8", "place20", "place4", "place5", "place6", "place7"}) {
+        EXPECT_FALSE(isBarred(open)) << open;
+    }
+    for (const char* shut : {"place9", "place22"}) EXPECT_TRUE(isBarred(shut)) << shut << ": its way is shut";
+    // Nothing is drawn over the plan's own signs.
+    EXPECT_EQ(Player::Find("place6").Get<Image>()->DrawnColor().a, 0);
+    Taps({"place6", "Move"});
+    EXPECT_EQ(Pilot::Room(), "M4_6_MillDoor");
+}
+
 TEST_F(M4HillRoomsTest, TheChapterPlaysFromItsOpeningToEachEndingByPointerAlone) {
     for (const char* ending : {"sense", "sensibility"}) {
         SCOPED_TRACE(ending);
