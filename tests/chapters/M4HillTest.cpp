@@ -910,20 +910,31 @@ TEST_P(M4LanternPlanTest, TiltsPlannedOnTheRulesFillEveryHoleUnderThePhysics) {
     const Vec2 pivot = m_Lantern->m_BgTrans->ScreenCenter();
     for (int ball = 0; ball < 2; ++ball) Put(ball, m_Lantern->State().balls[ball] + Vec2(jitter(random), 0));
     AwaitRest();
+    Shot(fmt::format("lantern_dealt_{}", GetParam()).c_str());
 
     const TiltMaze maze = m_Lantern->Maze();
     TiltState expected = m_Lantern->State();
     Side lowest = LowestSide(m_Lantern->m_BgTrans->Angle());
     const std::optional<List<Side>> plan = PlanTilts(maze, expected, lowest, 16);
     ASSERT_TRUE(plan);
-    for (const Side side : *plan) {
+    for (const Side& side : *plan) {
         SCOPED_TRACE(fmt::format("the tilt to side {}", static_cast<int>(side)));
         const float quarter = LowestSide(m_Lantern->m_BgTrans->Angle() + 90) == side ? 90.f : -90.f;
         // Pressed, and drawn straight out past the drag's threshold before it sweeps round, so that the whole sweep
         // turns the tray.
         std::vector<Vec2> way = Arc(pivot, grip(random), 30, quarter, legs(random));
         way.insert(way.begin(), pivot + (way.front() - pivot) * 0.9f);
-        m_Pilot.DragAlong(way);
+        if (&side == &plan->front()) {
+            // The first tilt by hand, a frame at a time, to show the tray in the middle of its turn.
+            m_Pilot.Press(way.front());
+            for (std::size_t point = 1; point < way.size(); ++point) m_Pilot.Move(way[point]);
+            m_Pilot.Step(6);
+            Shot(fmt::format("lantern_tilting_{}", GetParam()).c_str());
+            m_Pilot.Step(12);
+            m_Pilot.Release();
+        } else {
+            m_Pilot.DragAlong(way);
+        }
         AwaitRest();
         ASSERT_NEAR(DeltaAngle(m_Lantern->m_BgTrans->Angle(), 90.f * static_cast<float>(side)), 0, 0.01f);
         expected = Roll(maze, expected, lowest = side);
@@ -940,6 +951,7 @@ TEST_P(M4LanternPlanTest, TiltsPlannedOnTheRulesFillEveryHoleUnderThePhysics) {
     }
     m_Pilot.Settle();
     EXPECT_TRUE(DataMgr::IsDo("M4_7_Lantern"));
+    Shot(fmt::format("lantern_solved_{}", GetParam()).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, M4LanternPlanTest, testing::Range(1u, 6u));
