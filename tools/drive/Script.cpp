@@ -77,6 +77,8 @@ void Script::Run(const std::string& line) {
         Walkthrough::Load(Walkthrough::ShippedFolder(), static_cast<int>(NumberOf(words[1]))).Visit(words[2], m_Pilot);
     } else if (verb == "do" && count >= 1) {
         MakeMove(m_Pilot, {words.begin() + 1, words.end()}, false);
+    } else if (verb == "quit" && count == 0) {
+        throw QuitRequest{};
     } else if (verb == "gallery" && count == 1) {
         StartGallery(words[1]);
     } else {
