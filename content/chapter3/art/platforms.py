@@ -259,30 +259,40 @@ def page(d, mark, field=True):
     bulb(d, 560, 454, 7, "#6fe39a")
 
 
+KEYS = {0: 1, 1: 2, 2: 3, 3: 4, 4: 5, 6: 6, 7: 7, 8: 8, 9: 9, 10: 0}
+
+
+def key_label(i):
+    """What key i of the pad shows: its digit, the clearing key's cross, or None for the page's own last key."""
+    return str(KEYS[i]) if i in KEYS else "x" if i == 5 else None
+
+
 def keys(d):
     """Ten digits, a key that clears, and one more, whose pen is yielded."""
     for i, (x, y) in enumerate(cells(320, 624, 6, 2, 90, 98)):
-        digit = {0: 1, 1: 2, 2: 3, 3: 4, 4: 5, 6: 6, 7: 7, 8: 8, 9: 9, 10: 0}.get(i)
-        name = f"key{digit}" if digit is not None else "erase" if i == 5 else "extra"
+        name = f"key{KEYS[i]}" if i in KEYS else "erase" if i == 5 else "extra"
         with d.part(name, x, y, 88, 96) as p:
-            if digit is not None:
-                button(p, 0, 0, 80, 86, str(digit), "#e3dcc6")
-            elif i == 5:
-                button(p, 0, 0, 80, 86, "x", "#c9654a")
-            else:
+            if key_label(i) is None:
                 yield p
+            else:
+                button(p, 0, 0, 80, 86, key_label(i), "#c9654a" if i == 5 else "#e3dcc6")
 
 
+# The terminal's own pad is the pad of its pages, labelled the same, so that a key works from the first look: it
+# opens the page that the screen shows and presses itself there. Its last key is the page's own.
 d = monitor("StaffTerminal")
-for x, y in cells(320, 624, 6, 2, 90, 98):
-    button(d, x, y, 80, 86, None, "#b9b49c")
+for i, (x, y) in enumerate(cells(320, 624, 6, 2, 90, 98)):
+    button(d, x, y, 80, 86, key_label(i), "#c9654a" if i == 5 else "#e3dcc6" if key_label(i) else "#b9b49c")
 d.glow(220, 150, 170, TUBE, .1)
-d.place("dead", 320, 236, 540, 380)
-for name, mark in (("login", "key"), ("staff", "crown"), ("welcome", "sun")):
+d.place("dead", 320, 400, 600, 760)
+LAST_KEY = cells(320, 624, 6, 2, 90, 98)[11]
+for name, mark, last in (("login", "key", ("?", GOLD)), ("staff", "crown", (">", "#6fb08a")), ("welcome", "sun", None)):
     with d.layer(name, hidden=True):
         page(d, mark, name != "welcome")
         if name == "welcome":
             old_tram(d.at(320, 320, .6))
+        if last:
+            button(d, *LAST_KEY, 80, 86, *last)
 with d.layer("memo"):
     password_hint(note(d, 200, 484, 250, 130, -4, 0, "#ecd679", tape=True).at(0, 0, .66), "#3a3340")
 
