@@ -11,6 +11,9 @@ FUSES = ((0, 1, 3), (0, 4, 3), (2, 1, 3), (2, 3, 4), (3, 4, 1), (4, 0, 2), (4, 3
 TILES = ((1, 1, 2, 6), (3, 1, 2, 6), (3, 2, 2, 4), (0, 1, 0, 4), (1, 3, 0, 4), (2, 3, 0, 4), (0, 3, 4, 6))
 # The same six rails as they lie once the line is laid; only the bend can turn the corner under the halt.
 LAID = ((1, 0, 2, 6), (2, 0, 2, 6), (3, 0, 2, 4), (3, 1, 0, 4), (3, 2, 0, 4), (3, 3, 0, 4))
+# The wiring that meets every fuse's count, and the only one: (row, column) to (row, column), and how many wires.
+WIRING = (((0, 1), (0, 4), 2), ((0, 1), (2, 1), 1), ((0, 4), (3, 4), 1), ((2, 1), (2, 3), 2), ((2, 3), (4, 3), 2),
+          ((4, 0), (4, 3), 2))
 # The points that the lit track leads to, as the lamps show them: from the middle, up, right, down, down.
 ROUTE = (4, 1, 2, 5, 8)
 COPPER_WIRE = "#c97a3f"
@@ -38,6 +41,17 @@ def fuse_socket(p, wanted, w=80):
         p.circle(*polar(0, 0, w * .15 if wanted > 1 else 0, i * 360 / wanted), w * .07, ball(GOLD))
 
 
+def wired_board(p, step, socket):
+    """The fuses with all their wires in, step apart about the pen's cell (0, 0)."""
+    for (r0, c0), (r1, c1), count in WIRING:
+        across = r0 == r1
+        for offset in ((0,) if count == 1 else (-step * .07, step * .07)):
+            dx, dy = (0, offset) if across else (offset, 0)
+            p.line([(c0 * step + dx, r0 * step + dy), (c1 * step + dx, r1 * step + dy)], COPPER_WIRE, step * .05, ink=1)
+    for r, c, wanted in FUSES:
+        fuse_socket(p.at(c * step, r * step), wanted, socket)
+
+
 def signal_board(p, w):
     """The lamps of the points, 3 by 3, w across about the pen, with the lit route."""
     step = w / 3
@@ -63,6 +77,8 @@ with d.layer("power", warm=.6):
     plate(board, 0, 0, 240, 280, "#56706c", "wear rust", r=8)
     for r, c, wanted in FUSES:
         fuse_socket(board.at(-96 + c * 48, -96 + r * 48), wanted, 34)
+with d.layer("powerWired", hidden=True):
+    wired_board(d.back.at(-1.15, 1.55, .0032).at(-96, -96), 48, 34)
 with d.layer("lit", hidden=True):
     d.back.glow(-1.15, 1.55, .7, lit("#ffd98a"), .45)
     d.back.glow(.1, 2.6, 1.2, lit("#fff2c4"), .3)
@@ -98,6 +114,9 @@ d.rect(70, 180, 500, 500, "#1e2826", "wear", r=6)
 d.line([[(120 + 100 * i, 230), (120 + 100 * i, 630)] for i in range(5)] + [[(120, 230 + 100 * i), (520, 230 + 100 * i)] for i in range(5)], "#2f3c3a", 2)
 d.place("corner", 70, 180, 2, 2)
 
+# Once solved, the board shows its wiring as it was laid, also when it is opened again.
+with d.layer("wired", hidden=True):
+    wired_board(d.at(120, 230), 100, 76)
 with d.layer("glow", hidden=True):
     d.glow(320, 430, 300, lit("#ffd98a"), .35)
     for r, c, wanted in FUSES:
