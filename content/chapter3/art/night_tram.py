@@ -101,6 +101,9 @@ with d.layer("trunk", hidden=True, warm=.55):
     case = chest(d, -.05, 3.2, w=.92, h=.52, depth=.5, colour="#3f5a48", turn=-8)
     for x in (-.2, 0, .2):
         case.front.circle(x, .17, .07, GOLD).circle(x, .17, .03, darker(GOLD))
+# Once its dials have given, the trunk stands open, lid up: drawn over the shut one, whose dials it covers.
+with d.layer("trunkOpen", hidden=True, warm=.55):
+    chest(d, -.05, 3.2, w=.92, h=.52, depth=.5, colour="#3f5a48", turn=-8, open=True)
 
 
 def trunk_side(p, y, h):
