@@ -106,8 +106,20 @@ with d.layer("rolls", warm=.6):
     stand.box(0, 0, -.12, .72, .04, .24, WALNUT, "wood")
     for x in (-.24, 0, .24):
         stand.cylinder(x, .04, 0, .012, .36, GOLD)
-    for i, (colour, _) in enumerate(ROLLS):
-        stand.cylinder((-.24, .24)[i // 3], .04 + i % 3 * .085, 0, .11, .08, colour)
+
+
+def roll_stacks(stacks):
+    """The rolls on the desk's stand, peg by peg from the bottom up, as its close-up has them."""
+    stand = d.model(-.92, 2.72, y=.8)
+    for x, stack in zip((-.24, 0, .24), stacks):
+        for level, index in enumerate(stack):
+            stand.cylinder(x, .04 + level * .085, 0, .11, .08, ROLLS[index][0])
+
+
+with d.layer("rollsStacked", warm=.6):
+    roll_stacks(((0, 1, 2, 3), (), ()))
+with d.layer("rollsSorted", hidden=True, warm=.6):
+    roll_stacks(STACKS)
 with d.layer("stamp", warm=.8):
     d.model(.17, 2.62, y=.8).box(0, 0, -.1, .36, .07, .22, IRON, "wear")
     date_stamp(d.card(.17, 1.02, 2.6).at(0, 0, .004))
