@@ -52,13 +52,24 @@ with d.layer("stream"):
     d.card(-.72, 0, 3.95).line([(0, 1.2), (0, .87)], lit("#bfeaf0"), .03, .85)
     d.card(-.72, 0, 3.24).line([[(x, .87), (x, .02)] for x in (-.7, -.66, .2, .5, .53)], lit("#9fd6e0"), .016, .6)
 vessel(d, -1, 2.2, "bucket", "#a9844a", "#1a3a42")
+
+
+def valve_face(heights):
+    """The valve board's face, each knob so many notches up its slot."""
+    manifold = d.model(.86, 2.1, turn=-14, scale=.76)
+    face = manifold.box(0, .5, -.05, .54, .5, .12, "#a8503f", "wear rust").front
+    for x, height in zip(spread(-.18, .18, 4), heights):
+        face.rect(x - .015, .57, .03, .36, BLACK).circle(x, .6 + height * .1, .045, GOLD)
+
+
 with d.layer("valves", warm=.7):
     manifold = d.model(.86, 2.1, turn=-14, scale=.76)
     for x in spread(-.18, .18, 4):
         manifold.rod([(x, 0, 0), (x, .55, 0)], .025, COPPER)
-    face = manifold.box(0, .5, -.05, .54, .5, .12, "#a8503f", "wear rust").front
-    for x in spread(-.18, .18, 4):
-        face.rect(x - .015, .57, .03, .36, BLACK).circle(x, .6, .045, GOLD)
+    valve_face((0, 0, 0, 0))
+# Once set, the board in the room shows the knobs where they were set, over the face that it had.
+with d.layer("valvesSet", hidden=True, warm=.7):
+    valve_face(TIDES)
 
 d = tiled_wall("ValveBoard")
 for x in spread(140, 500, 4):
