@@ -25,7 +25,8 @@ d.back.line([[(x, 1.1), (x, 2.3)] for x in spread(-.5, .5, 7)], darker(GOLD), .0
 ledge(d.back, 0, 1, w=1.6, depth=.3)
 pendant(d, .2, 3.9, y=3.9, drop=1, colour=GOLD, power=1, beam=1.1)
 footprints(d.floor, (.2, 2), (1.5, 4.4), 7)
-litter(d, -.3, 3.3, n=7, r=1, colour="#d9a85c", scale=.6)
+with d.layer("dropped"):
+    litter(d, -.3, 3.3, n=7, r=1, colour="#d9a85c", scale=.6)
 with d.layer("fares", warm=.55):
     face = picture(d.back, -1.52, 1.15, w=1.12, h=1.5, kind="blank", colour=WALNUT).front.at(0, .75, .005)
     face.rect(-100, -138, 200, 276, ENAMEL, "wear")
@@ -57,7 +58,8 @@ d.rect(20, -10, 600, 690, satin(WALNUT), "wood", shadow=14).rect(60, -10, 520, 6
 d.glow(420, 260, 260, FLAME, .4).line([[(x, 0), (x, 380)] for x in spread(90, 550, 9)], darker(GOLD, .2), 10, ink=1)
 d.wire("M60 380H580", darker(GOLD, .2), 14).shape("M90 500H550L580 640H60Z", satin(OAK), "wood wear")
 d.rect(-10, 636, 660, 70, satin(OAK), "wood wear", r=10, shadow=16)
-d.rect(290, 440, 30, 70, tube(WHITE), r=4).ellipse(305, 440, 15, 5, "#3a2418")
+with d.layer("salt"):
+    d.rect(290, 440, 30, 70, tube(WHITE), r=4).ellipse(305, 440, 15, 5, "#3a2418")
 with d.layer("plunger", hidden=True):
     plunger(d.at(180, 500, 2.1))
 with d.layer("spoon", hidden=True, hit=(350, 520, 190, 100)):
@@ -126,7 +128,8 @@ with d.layer("stamp", warm=.8):
 with d.layer("chair"):
     chair(d, .85, 2.05, turn=205)
 vessel(d, -1.1, 2.3, "bin", "#56706c", "#15181c", scale=.55)
-litter(d, -.6, 2.05, n=6, r=.4, colour="#d9a85c", scale=.5)
+with d.layer("slips"):
+    litter(d, -.6, 2.05, n=6, r=.4, colour="#d9a85c", scale=.5)
 
 
 def stubs(p):

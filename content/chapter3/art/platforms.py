@@ -113,7 +113,8 @@ with d.layer("plan", warm=.9):
     leaflet.shape("M-42-48L-14-40 14-48 42-40V48L14 40-14 48-42 40Z", PAPER, "paper").line("M-14-40V48M14-48V40", INK, 1, .4)
     leaflet.line("M-30 28L-8-6 10 10 30-26", RED, 4)
     sparkle(leaflet, 36, -42, 16)
-suitcase(d, 2.3, 2.9, colour="#5a4a44", turn=-25)
+with d.layer("suitcase"):
+    suitcase(d, 2.3, 2.9, colour="#5a4a44", turn=-25)
 with d.layer("machine", warm=.6):
     m = d.model(1.36, 2.95, turn=-12, scale=.9)
     m.box(0, 0, .02, .42, .45, .3, IRON, "rust")
