@@ -486,6 +486,12 @@ TEST_F(M3StationTest, ARoomAndItsCloseUpShowWhatWasDoneInThemAfterARestart) {
          {"TrackBoard/block0", "TrackBoard/block5"}},
         {"M3_11_TicketOfficeIn", {"M3_10_Handle", "M3_11_Rolls"}, {"rollsSorted"}, {"rollsStacked"}},
         {"M3_12_Toilet1", {"M3_3_Turnstile", "M3_12_Valves"}, {"valvesSet"}, {}},
+        {"M3_7_DispatchingRoom2", {"M3_4_Card", "M3_6_Power", "M3_7_Cabinet"}, {"cabinetOpen"}, {}},
+        {"M3_8_Gate",
+         {"M3_4_Card", "M3_5_Points", "M3_8_Enter", "M3_8_Ruby", "M3_8_Lamp"},
+         {"SignalLamp/beamLaid"},
+         {"SignalLamp/light0", "SignalLamp/barrier"}},
+        {"M3_14_Tramcar3", {"M3_4_Card", "M3_14_Enter", "M3_14_Suitcase"}, {"suitcaseOpen"}, {}},
     }};
     // Shown or not, wherever the close-up stands now.
     const auto isShown = [](const std::string& path) {

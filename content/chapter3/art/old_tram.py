@@ -64,6 +64,15 @@ with d.layer("suitcase", warm=.6):
     for (emblem, colour), (x, y), torn in zip(STICKERS, ((-.2, .33), (.12, .32), (-.08, .13), (.22, .14)), TORN):
         sticker(front.at(x, y, .0011), 100, emblem, colour, torn)
     case.rod([(-.08, .46, .1), (-.06, .53, .1), (.06, .53, .1), (.08, .46, .1)], .013, GOLD)
+# Once it has given, the suitcase stands open, its lid swung back on the left, drawn over the shut one.
+with d.layer("suitcaseOpen", hidden=True, warm=.6):
+    case = d.model(.35, 2.6, turn=-8)
+    inside = case.box(0, 0, 0, .66, .46, .2, SUITCASE, "wear").front
+    inside.rect(-.3, .03, .6, .4, darker(SUITCASE, .6), "cloth").rect(-.26, .07, .52, .32, "#2c3d38", "cloth")
+    lid = case.hinged(-.33, .2, -105)
+    lid_front = lid.box(.33, 0, 0, .66, .46, .02, SUITCASE, "wear").front
+    for x in (-.2, .2):
+        lid_front.rect(x - .02, 0, .04, .46, darker(SUITCASE, .45))
 footprints(d.floor, (.1, 1.9), (-.3, 5), 8)
 drips(d.floor.at(.8, 2.3, .004), 0, 0, 50)
 
