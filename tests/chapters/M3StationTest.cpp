@@ -487,6 +487,10 @@ TEST_F(M3StationTest, ARoomAndItsCloseUpShowWhatWasDoneInThemAfterARestart) {
         {"M3_11_TicketOfficeIn", {"M3_10_Handle", "M3_11_Rolls"}, {"rollsSorted"}, {"rollsStacked"}},
         {"M3_12_Toilet1", {"M3_3_Turnstile", "M3_12_Valves"}, {"valvesSet"}, {}},
         {"M3_7_DispatchingRoom2", {"M3_4_Card", "M3_6_Power", "M3_7_Cabinet"}, {"cabinetOpen"}, {}},
+        {"M3_13_Toilet2",
+         {"M3_12_Drain", "M3_13_Locker"},
+         {"lockerOpen", "OttosLocker/Contents"},
+         {"OttosLocker/door"}},
         {"M3_8_Gate",
          {"M3_4_Card", "M3_5_Points", "M3_8_Enter", "M3_8_Ruby", "M3_8_Lamp"},
          {"SignalLamp/beamLaid"},
@@ -562,6 +566,7 @@ TEST_F(M3StationTest, PropsThatLookLikeThingsToTakeAnswerATap) {
         {"M3_3_Platform1", {"M3_1_Stop"}, "suitcase", "M3_3_Suitcase"},
         {"M3_10_TicketOfficeOut", {"M3_10_Shutter"}, "dropped", "M3_10_Dropped"},
         {"M3_11_TicketOfficeIn", {"M3_10_Handle"}, "slips", "M3_11_Slips"},
+        {"M3_13_Toilet2", {"M3_12_Drain"}, "notes", "M3_13_Notes"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

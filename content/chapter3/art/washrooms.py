@@ -149,13 +149,22 @@ lockers(d, 1.42, 3.6, columns=1, rows=1, colour="#56706c")
 with d.layer("locker", warm=.6):
     face = lockers(d, .92, 3.45, columns=1, rows=1, colour="#b08a44", scale=1.08).front
     face.rect(-.13, .95, .26, .14, IRON).marks([rectangle(x, .98, .05, .08) for x in (-.1, -.025, .05)], CREAM)
+# Once its wheels have given, Otto's locker stands open, its door swung out, drawn over the shut one.
+with d.layer("lockerOpen", hidden=True, warm=.6):
+    box = d.model(.92, 3.45, scale=1.08)
+    inside = box.box(0, 0, 0, .38, 1.85, .42, "#b08a44", "wear").front
+    inside.rect(-.17, .09, .34, 1.7, "#1e1a16").bevel(-.17, .09, .34, 1.7, .012, True)
+    inside.rect(-.15, 1.3, .3, .02, darker("#b08a44", .4))
+    door = box.hinged(-.19, .42, -115).box(.19, .09, 0, .34, 1.7, .02, "#b08a44", "wear").front
+    door.line([[(-.09, y), (.09, y)] for y in (1.35, 1.42, 1.49)], BLACK, .013)
 bench(d, -.45, 2.85, w=1.2, back=False)
 d.model(-.7, 2.6).soft(0, .47, -.12, .34, .08, .26, "#c9c2b0")
 with d.layer("boots", warm=.25):
     for x in (.72, .92):
         boot = d.card(x, 0, 2.3 + x * .1).at(0, 0, .004)
         boot.glow(-8, 0, 40, BLACK, .6, ry=9).shape("M-14-96H22L20 0H-40Q-44-22-12-30Z", satin("#33403c"), "wear").shape("M-13-62H21L20 0H-40Q-44-22-12-30Z", "#8a7a5c", "mud")
-litter(d, -.2, 2, n=3, r=.4, colour="#7fa6a0", scale=.5)
+with d.layer("notes"):
+    litter(d, -.2, 2, n=3, r=.4, colour="#7fa6a0", scale=.5)
 
 d = closeup("TileMural", "#4f7a6a", "tile wear")
 plate(d, 320, 400, 548, 548, GOLD, "wear", r=8, edge=8)
