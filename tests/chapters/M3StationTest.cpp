@@ -567,6 +567,7 @@ TEST_F(M3StationTest, PropsThatLookLikeThingsToTakeAnswerATap) {
         {"M3_10_TicketOfficeOut", {"M3_10_Shutter"}, "dropped", "M3_10_Dropped"},
         {"M3_11_TicketOfficeIn", {"M3_10_Handle"}, "slips", "M3_11_Slips"},
         {"M3_13_Toilet2", {"M3_12_Drain"}, "notes", "M3_13_Notes"},
+        {"M3_16_Tramcar5", {"M3_4_Card", "M3_15_Rack"}, "routeCard", "M3_16_RouteCard"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

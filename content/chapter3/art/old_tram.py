@@ -133,8 +133,10 @@ with d.layer("rack", warm=.5):
             cage.rect(x - 70, y - 70, 140, 140, "#2a1c14", "wood").line([(x - 60, y - 50), (x + 50, y + 40)], "#5a4030", 8)
         elif cell:
             bundle(cage.at(x, y), BUNDLE_SIGNS[cell - 1], BUNDLE_COLOURS[cell - 1], 120)
+# Cleared, the rack gives onto the cab door's frame and the lit cab beyond it.
 with d.layer("rackOpen", hidden=True):
-    d.back.rect(-.55, 0, 1.1, 2.05, lit("#2c4a50")).glow(0, 1.2, .6, lit("#bfe3d6"), .3)
+    door(d.back, 0, w=1.1, h=2.05, colour=WALNUT, style=None, beyond="#2c4a50")
+    d.back.glow(0, 1.2, .6, lit("#bfe3d6"), .3)
 with d.layer("seat", warm=.5):
     d.right.rect(2.5, .44, .66, .13, "#9a5240", "cloth").glow(2.83, .5, .32, lit("#9fd6e0"), .5)
     sparkle(d, *d.px(1.05, .55, 2.8), 10)
