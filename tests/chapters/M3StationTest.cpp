@@ -567,6 +567,8 @@ TEST_F(M3StationTest, PropsThatLookLikeThingsToTakeAnswerATap) {
         {"M3_2_Tramcar2", {"M3_2_Start"}, "timetable", "M3_2_Timetable"},
         {"M3_3_Platform1", {"M3_1_Stop"}, "suitcase", "M3_3_Suitcase"},
         {"M3_10_TicketOfficeOut", {"M3_10_Shutter"}, "dropped", "M3_10_Dropped"},
+        {"M3_10_TicketOfficeOut", {}, "poster", "M3_10_Poster"},
+        {"M3_4_Platform2", {"M3_4_Enter"}, "notice", "M3_4_Notice"},
         {"M3_11_TicketOfficeIn", {"M3_10_Handle"}, "slips", "M3_11_Slips"},
         {"M3_13_Toilet2", {"M3_12_Drain"}, "notes", "M3_13_Notes"},
         {"M3_16_Tramcar5", {"M3_4_Card", "M3_15_Rack"}, "routeCard", "M3_16_RouteCard"},

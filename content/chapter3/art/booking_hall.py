@@ -19,7 +19,8 @@ window(d.left, 4.15, 1.6, w=.75, h=1.8, panes=(2, 4), view="trees", sun=.9, slan
 d.back.shape([(-.8, 2.75), *[(x, 2.75 - y) for x, y in arc(0, 0, .8, -90, 90, 16)], (.8, 2.75)], grad(lit("#16323c"), lit("#44707a")))
 d.back.line([[(0, 2.75), (x, 2.75 - y)] for x, y in arc(0, 0, .8, -90, 90, 6)] + [[(x, 2.75 - y) for x, y in arc(0, 0, r, -90, 90, 16)] for r in (.3, .8)], WALNUT, .05)
 cobweb(d.back, 2.35, 3.8, .7, 180)
-poster(d.right, 4.2, 1.4, w=.6, h=.85, emblem="mountain", accent=GREEN)
+with d.layer("poster"):
+    poster(d.right, 4.2, 1.4, w=.6, h=.85, emblem="mountain", accent=GREEN)
 d.back.rect(-.72, 1.02, 1.44, 1.4, WALNUT, "wood").rect(-.6, 1.1, 1.2, 1.2, grad(lit("#c99a52"), lit("#4a3420")))
 d.back.line([[(x, 1.1), (x, 2.3)] for x in spread(-.5, .5, 7)], darker(GOLD), .025)
 ledge(d.back, 0, 1, w=1.6, depth=.3)

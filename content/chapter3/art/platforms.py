@@ -215,7 +215,8 @@ kiosk.front.rect(-.85, .95, 1.15, 1.1, lit("#1a2626")).bevel(-.85, .95, 1.15, 1.
 ledge(kiosk.front, -.28, .88, w=1.35, depth=.25)
 sconce(kiosk.front, -.28, 2.15, FLAME, 1.3)
 kiosk.front.wire([(.62, 1.5), (.62, 1.95), (.3, 1.95)], IRON, .025)
-poster(kiosk.front, -.4, .2, .5, .55, emblem="wave", accent=BLUE)
+with d.layer("notice"):
+    poster(kiosk.front, -.4, .2, .5, .55, emblem="wave", accent=BLUE)
 with d.layer("terminal", warm=.6):
     terminal(kiosk.front.at(-.28, 1.36, .0075))
 with d.layer("screenGlow", hidden=True):
