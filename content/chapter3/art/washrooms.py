@@ -187,9 +187,10 @@ d = closeup("OttosLocker", "#4a615e", "wear rust")
 d.rect(60, -5, 520, 870, "#1e2826", "wear").shape("M60-5L110 40V800L60 865Z", "#2c3a38").shape("M580-5L530 40V800L580 865Z", "#3a4c48")
 d.glow(320, 330, 300, FLAME, .2).digits("131", 320, 250, 130, "#f1f0e2", 3, -4).line("M190 340Q320 322 452 330", "#f1f0e2", 5, .8)
 d.shape("M110 540H530L580 620H60Z", "#56706c", "wear").rect(60, 620, 520, 20, "#3a4c48", shadow=12)
-snapshot = photo(d, 446, 440, 120, 96, 7)
-old_tram(snapshot.at(0, 6, .22))
-d.rect(130, 450, 70, 130, tube("#7a3a30"), "wear", r=12, shadow=6).rect(136, 430, 58, 34, tube(STEEL), r=6)
+with d.layer("snapshot"):
+    old_tram(photo(d, 446, 440, 120, 96, 7).at(0, 6, .22))
+with d.layer("flask"):
+    d.rect(130, 450, 70, 130, tube("#7a3a30"), "wear", r=12, shadow=6).rect(136, 430, 58, 34, tube(STEEL), r=6)
 with d.layer("fuse", hidden=True):
     cartridge(d.at(340, 574, 1.5, -6))
     sparkle(d, 400, 544)
