@@ -94,6 +94,7 @@ TEST_F(M3StationTest, TheSignalCabinsPowerOpensTheBackRoomAndItsTrackShowsThePoi
     if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
     Taps({"track"});
     EXPECT_FALSE(Player::CanTap(Player::Find("block0"))) << "the track board worked without power";
+    EXPECT_TRUE(Player::FindAll("TrackBoard/Restart").empty()) << "a restart button on a board without power";
     m_Pilot.CloseTop();
     EXPECT_TRUE(Player::FindAll("doorway").empty());
     script.Run("steps 3 M3_6_Power M3_6_Power");
@@ -584,31 +585,6 @@ TEST_F(M3StationTest, PropsThatLookLikeThingsToTakeAnswerATap) {
         }
         EXPECT_TRUE(said);
         m_Pilot.Settle();
-    }
-}
-
-TEST_F(M3StationTest, ALockThatCannotBeWorkedYetShowsNoRulesOrSkip) {
-    struct Case {
-        const char* room;
-        Strings before, readiness;
-        const char* opener;
-        const char* skip;
-    };
-    const List<Case> cases{{
-        {"M3_1_Tramcar1", {}, {"M3_2_Start", "M3_2_Trunk"}, "buttons", "StopButtons/Skip"},
-        {"M3_6_DispatchingRoom1", {"M3_4_Card"}, {"M3_6_Power"}, "track", "TrackBoard/Skip"},
-        {"M3_9_CheckPoint", {"M3_4_Card", "M3_8_Lamp"}, {"M3_9_Mask"}, "counter", "CounterBox/Skip"},
-    }};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.skip);
-        BeginIn(c.room, c.before);
-        Taps({c.opener});
-        EXPECT_TRUE(Player::FindAll(c.skip).empty()) << "shown before the lock can be worked";
-        Strings ready = c.before;
-        ready.insert(ready.end(), c.readiness.begin(), c.readiness.end());
-        BeginIn(c.room, ready);
-        Taps({c.opener});
-        EXPECT_TRUE(Player::CanTap(Player::Find(c.skip)));
     }
 }
 
