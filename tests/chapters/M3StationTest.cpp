@@ -485,6 +485,7 @@ TEST_F(M3StationTest, ARoomAndItsCloseUpShowWhatWasDoneInThemAfterARestart) {
          {"M3_4_Card", "M3_6_Power", "M3_6_Track"},
          {"trackLaid", "TrackBoard/laid", "TrackBoard/block6"},
          {"TrackBoard/block0", "TrackBoard/block5"}},
+        {"M3_3_Platform1", {"M3_1_Stop", "M3_3_Billboard"}, {"billboardJoined", "LineBillboard/joined"}, {}},
         {"M3_11_TicketOfficeIn", {"M3_10_Handle", "M3_11_Rolls"}, {"rollsSorted"}, {"rollsStacked"}},
         {"M3_12_Toilet1", {"M3_3_Turnstile", "M3_12_Valves"}, {"valvesSet"}, {}},
         {"M3_7_DispatchingRoom2", {"M3_4_Card", "M3_6_Power", "M3_7_Cabinet"}, {"cabinetOpen"}, {}},

@@ -90,6 +90,9 @@ with d.layer("billboard", warm=.45):
     poster_land(face, 560, 500)
     for (x, y), name in zip(DOTS, STOPS):
         stop_mark(face, (x - 320) * .95, y - 440, 36, name, WHITE)
+# Once joined, the billboard on the wall shows the line as its close-up does.
+with d.layer("billboardJoined", hidden=True, warm=.45):
+    billboard_line(face.at(-304, -417, .95), "".join(thick for thick, _ in LINES if thick), None)
 with d.layer("turnstile", warm=.8):
     m = coin_post("#f0583a")
     for tip in ((.95, .95, .15), (.7, .45, .3), (.7, 1.35, .05)):
