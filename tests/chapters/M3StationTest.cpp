@@ -499,7 +499,10 @@ TEST_F(M3StationTest, ARoomAndItsCloseUpShowWhatWasDoneInThemAfterARestart) {
          {"SignalLamp/light0", "SignalLamp/barrier"}},
         {"M3_14_Tramcar3", {"M3_4_Card", "M3_14_Enter", "M3_14_Suitcase"}, {"suitcaseOpen"}, {}},
         {"M3_5_Platform3", {"M3_4_Card", "M3_5_Lever", "M3_5_Points"}, {"PointsLever/knobThrown"}, {}},
-        {"M3_9_CheckPoint", {"M3_4_Card", "M3_8_Lamp", "M3_9_Barrier"}, {"TinSignalman/up0"}, {"TinSignalman/down0"}},
+        {"M3_9_CheckPoint",
+         {"M3_4_Card", "M3_8_Lamp", "M3_9_Barrier", "M3_9_Counter"},
+         {"TinSignalman/up0", "counterSealed"},
+         {"TinSignalman/down0"}},
     }};
     // Shown or not, wherever the close-up stands now.
     const auto isShown = [](const std::string& path) {
