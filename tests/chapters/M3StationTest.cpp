@@ -498,6 +498,7 @@ TEST_F(M3StationTest, ARoomAndItsCloseUpShowWhatWasDoneInThemAfterARestart) {
          {"SignalLamp/beamLaid"},
          {"SignalLamp/light0", "SignalLamp/barrier"}},
         {"M3_14_Tramcar3", {"M3_4_Card", "M3_14_Enter", "M3_14_Suitcase"}, {"suitcaseOpen"}, {}},
+        {"M3_15_Tramcar4", {"M3_4_Card", "M3_14_Enter", "M3_15_Seat"}, {}, {"seatGlint"}},
         {"M3_5_Platform3", {"M3_4_Card", "M3_5_Lever", "M3_5_Points"}, {"PointsLever/knobThrown"}, {}},
         {"M3_9_CheckPoint",
          {"M3_4_Card", "M3_8_Lamp", "M3_9_Barrier", "M3_9_Counter"},

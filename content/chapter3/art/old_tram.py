@@ -139,8 +139,10 @@ with d.layer("rackOpen", hidden=True):
     d.back.glow(0, 1.2, .6, lit("#bfe3d6"), .3)
 with d.layer("seat", warm=.5):
     d.right.rect(2.5, .44, .66, .13, "#9a5240", "cloth").glow(2.83, .5, .32, lit("#9fd6e0"), .5)
-    sparkle(d, *d.px(1.05, .55, 2.8), 10)
     drips(d.floor.at(.95, 2.75, .004), 0, 0, 50)
+# The glint that draws the eye goes once the seat has been looked at.
+with d.layer("seatGlint"):
+    sparkle(d, *d.px(1.05, .55, 2.8), 10)
 d.card(1.02, 0, 2.9).at(0, 0, .0045).rect(-8, -520, 16, 520, tube(GOLD), "wear")
 for x, z in ((-.4, 2.6), (.3, 3.6)):
     puddle(d, x, z, .25)
