@@ -899,6 +899,20 @@ TEST_F(M4LanternTest, AHoleTakesABallThatRollsAcrossItAndNoBallThatPassesClearOf
     EXPECT_FALSE(DataMgr::IsDo("M4_7_Lantern"));
 }
 
+TEST_F(M4LanternTest, ARestartDealsTheTrayAsAtFirstThoughABallFellInAtSpeed) {
+    const TiltState dealt = m_Lantern->State();
+    m_Lantern->m_BgTrans->SetAngle(90);
+    Put(0, {150, 184});
+    AwaitRest();
+    ASSERT_TRUE(m_Lantern->m_Holes[0]->m_Complete);
+    ASSERT_GT(glm::length(m_Lantern->m_Balls[0]->Velocity()), 100) << "it dropped at speed";
+    m_Lantern->ReStart();
+    AwaitRest();
+    const TiltState again = m_Lantern->State();
+    EXPECT_EQ(again.filled, dealt.filled);
+    for (int ball = 0; ball < 2; ++ball) EXPECT_LT(glm::distance(again.balls[ball], dealt.balls[ball]), 1) << ball;
+}
+
 class M4LanternPlanTest : public M4LanternTest, public testing::WithParamInterface<unsigned> {};
 
 // Planned on the rules from where the balls lie, and played by dragging the tray round, each tilt leaves the balls

@@ -84,6 +84,9 @@ void M4RockLantern::ReStart() {
         m_GoalBalls[i]->SetActive(false);
         Object& ball = m_Balls[i]->GetObject();
         ball.SetPosition(m_BallInitPos[i]->Position());
+        // A ball keeps its speed while it is put away, and one that fell into a hole at speed would carry it out of
+        // the start, dealing the tray otherwise than at first.
+        m_Balls[i]->SetVelocity(Vec2(0));
         ball.SetActive(true);
         m_Holes[i]->m_Complete = false;
     }
