@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "host/desktop/DesktopWindow.h"
 #include "pack/Packer.h"
+#include "pack/Words.h"
 #include "support/WorldTest.h"
 
 namespace Quenby {
@@ -164,7 +165,7 @@ hints:
 paragraphs:
   Hello:
     - Ann/sad: {0}
-    - Ann: "..."
+    - Ann: "-"
 items:
   Coin: {{name: {0}, about: {0}, hint: {0}, icon: desk.coin, type: NormalNoClue}}
 hints:
@@ -221,6 +222,48 @@ TEST_F(PackerTest, MistakesNameTheirFileAndLineAndNothingIsWritten) {
     EXPECT_FALSE(Files::IsFolder(m_Work / "out"));
 }
 
+TEST_F(PackerTest, TextsKeepToTheGlossaryAndToTheMarksOfTheirLanguage) {
+    Write("common/glossary.yaml", "glossary:\n  moth: {En: moth, Ge: Falter, Ja: 蛾, not: {Ge: [Motte], Ja: [蝶]}}");
+    Write("common/cast.yaml", "hints:\n  1_1: {text: \"中|Lina's|日|繁\"}");  // hints keep their own style
+    // Each text is the eight of kEight with one language replaced.
+    const struct {
+        int language;
+        std::string text, message;
+    } cases[] = {
+        {2, "Ins Mottenhaus", R"(calls moth "Falter", not "Motte", in Ge)"},
+        {5, "白い蝶", R"(calls moth "蛾", not "蝶", in Ja)"},
+        {1, "Lina's bag", "curly apostrophe (’) or quotes (‘ ’) in En"},
+        {4, "C'est ça", "curly apostrophe (’) or quotes (‘ ’) in Fr"},
+        {1, "Wait...", "an ellipsis is one character"},
+        {4, "Quoi ?", R"(no-break space (U+00A0) before "?" in Fr)"},
+        {4, "Quoi?", R"(no-break space (U+00A0) before "?" in Fr)"},
+        {4, "Il dit\u00a0: « Oui\u00a0»", "no-break space (U+00A0) after «"},
+        {4, "Non\u202f!", "no U+202F"},
+        {5, "え！待って", R"(a full-width space (U+3000) follows "！")"},
+        {5, "え。 待って", "no ASCII space after full-width punctuation"},
+        {5, "え?", "full-width ！ and ？"},
+    };
+    for (const auto& [language, text, message] : cases) {
+        Strings texts = Pack::Split(kEight, '|');
+        texts[language] = text;
+        Write("chapter1/a.yaml", "texts:\n  Bye: \"" + Pack::Joined(texts, "|") + "\"");
+        const Strings mistakes = Run().mistakes;
+        EXPECT_TRUE(std::ranges::any_of(mistakes,
+                                        [&](const std::string& line) {
+                                            return line.find("/chapter1/a.yaml:2") != std::string::npos &&
+                                                   line.find(message) != std::string::npos;
+                                        }))
+            << text << "\n"
+            << testing::PrintToString(mistakes);
+    }
+
+    // What the house style asks for passes, and a variant inside another word is no variant.
+    Write("chapter1/a.yaml",
+          "texts:\n  Bye: 一|Lina’s bag…|Schmotte|один|«\u00a0Vraiment\u00a0?!\u00a0» À 10:30\u00a0; "
+          "{0}|え！　待って？」|하나|壹");
+    EXPECT_EQ(Run().mistakes, Strings());
+}
+
 TEST_F(PackerTest, MusicLoopsAtItsLastBarAndEffectsHaveAliases) {
     Write("common/theme.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nC E G |\nQ:1/4=60\nc2 z |");
     Write("common/sounds.yaml", "sounds: {knock: [synth 0.1 sine 200, synth 0.1 sine 90 pad 0.15], tap: =knock}");
@@ -261,8 +304,8 @@ TEST_F(PackerTest, ADamagedBundleIsAFailedLoadAndASoundOneSharesItsResources) {
     // The same two payloads, their zip entries put together again in the other order.
     Files::Write(m_Work / "pair", Bundle::Write({{"text", "A", {}, "first"}, {"text", "B", {}, "second"}}));
     const ZipReader pair(m_Work / "pair");
-    const std::string reordered = MakeZip({{pair.Names()[0], pair.Read(0)}, {pair.Names()[2], pair.Read(2)},
-                                           {pair.Names()[1], pair.Read(1)}});
+    const std::string reordered =
+        MakeZip({{pair.Names()[0], pair.Read(0)}, {pair.Names()[2], pair.Read(2)}, {pair.Names()[1], pair.Read(1)}});
     for (const std::string& damaged :
          {std::string(), bytes.substr(0, bytes.size() - 1), bytes.substr(9), altered, reordered}) {
         EXPECT_THROW(Bundle::OpenBytes("others", damaged), Error);
