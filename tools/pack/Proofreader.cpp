@@ -130,11 +130,15 @@ Proofreader Proofreader::Read(std::span<const Source> sources, Report& report) {
 }
 
 void Proofreader::Check(const Place& place, const Words& languages, const Words& texts) const {
+    // Every fault of the text at once, so that one pass over the line mends it.
+    Words faults;
     for (std::size_t i = 0; i < texts.size() && i < languages.size(); ++i) {
-        std::string fault = GlossaryFault(languages[i], texts[i]);
-        if (fault.empty()) fault = TypographyFault(languages[i], texts[i]);
-        if (!fault.empty()) Refuse(place, "{} in {}: \"{}\"", fault, languages[i], texts[i]);
+        for (const std::string& fault :
+             {GlossaryFault(languages[i], texts[i]), TypographyFault(languages[i], texts[i])}) {
+            if (!fault.empty()) faults.push_back(fmt::format("{} in {}: \"{}\"", fault, languages[i], texts[i]));
+        }
     }
+    if (!faults.empty()) Refuse(place, "{}", Joined(faults, "; "));
 }
 
 std::string Proofreader::GlossaryFault(const std::string& language, std::string_view text) const {
