@@ -239,6 +239,7 @@ TEST_F(PackerTest, TextsKeepToTheGlossaryAndToTheMarksOfTheirLanguage) {
         {1, "Lina's bag", "curly apostrophe (’) or quotes (‘ ’) in En"},
         {4, "C'est ça", "curly apostrophe (’) or quotes (‘ ’) in Fr"},
         {1, "Wait...", "an ellipsis is one character"},
+        {2, "Er sagt \\\"ja\\\"", "own quotation marks"},
         {4, "Quoi ?", R"(no-break space (U+00A0) before "?" in Fr)"},
         {4, "Quoi?", R"(no-break space (U+00A0) before "?" in Fr)"},
         {4, "Il dit\u00a0: « Oui\u00a0»", "no-break space (U+00A0) after «"},
