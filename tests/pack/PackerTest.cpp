@@ -228,7 +228,8 @@ TEST_F(PackerTest, MistakesNameTheirFileAndLineAndNothingIsWritten) {
 
 TEST_F(PackerTest, TextsKeepToTheGlossaryAndToTheMarksOfTheirLanguage) {
     Write("common/glossary.yaml", "glossary:\n  moth: {En: moth, Ge: Falter, Ja: 蛾, not: {Ge: [Motte], Ja: [蝶]}}");
-    Write("common/cast.yaml", "hints:\n  1_1: {text: \"中|Lina's|eins|один|un|日|하나|繁\"}");  // hints keep their own style
+    Write("common/cast.yaml",
+          "hints:\n  1_1: {text: \"中|Lina's|eins|один|un|日|하나|繁\"}");  // hints keep their own style
     // Each text is the eight of kEight with one language replaced.
     const struct {
         int language;

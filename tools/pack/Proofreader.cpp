@@ -162,7 +162,8 @@ std::string Proofreader::TypographyFault(std::string_view language, std::string_
     }
     const bool isEuropean = language == "En" || language == "Ge" || language == "Ru" || language == "Fr";
     if (isEuropean && prose.find(U'"') != std::u32string::npos) {
-        return "use the language's own quotation marks (\u201c \u201d, \u201e \u201c, \u00ab \u00bb), not a straight one";
+        return "use the language's own quotation marks (\u201c \u201d, \u201e \u201c, \u00ab \u00bb), not a straight "
+               "one";
     }
     if (language == "Fr") return FrenchFault(prose);
     if (language == "Ja") return JapaneseFault(prose);
