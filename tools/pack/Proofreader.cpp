@@ -113,6 +113,8 @@ Proofreader Proofreader::Read(std::span<const Source> sources, Report& report) {
                 Words keys = languages;
                 keys.insert(keys.end(), {"about", "not"});
                 term.AllowOnly(keys);
+                // One word for one thing in every language, so a term that leaves a language out is unfinished.
+                for (const std::string& language : languages) term.Require(language);
                 const Node* avoided = term.Find("not");
                 for (const Node& entry : avoided ? avoided->Entries() : std::vector<Node>()) {
                     if (std::ranges::find(languages, entry.key) == languages.end()) {
