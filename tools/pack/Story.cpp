@@ -168,9 +168,8 @@ private:
         m_Report.Guard(owner.place, [&] {
             const Node& node = key ? owner.Require(key) : owner;
             texts = ReadText(node, languages);
-            // Hints keep a style of their own for now, and {all: ...} is one text for every language on purpose.
-            const bool isHint = m_Section == "hints" || (key && std::string_view(key) == "hint");
-            if (!isHint && !node.IsMap()) m_Proofreader.Check(node.place, languages, texts);
+            // {all: ...} is one text for every language on purpose.
+            if (!node.IsMap()) m_Proofreader.Check(node.place, languages, texts);
         });
         return texts;
     }
