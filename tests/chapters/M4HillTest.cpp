@@ -3,33 +3,32 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <random>
 
 #include <fmt/ranges.h>
 
 #include "ChapterTest.h"
-#include "drive/Headless.h"
-#include "drive/Script.h"
 #include "chapters/m4/hill/Graveyard.h"
-#include "chapters/m4/hill/TempleLocks.h"
-#include "drive/solve/Pieces.h"
-#include "puzzles/locks/LockSetItemBase.h"
 #include "chapters/m4/hill/M4EleBoxLock.h"
 #include "chapters/m4/hill/M4MillBoxLock.h"
 #include "chapters/m4/hill/M4MillCir.h"
 #include "chapters/m4/hill/M4MillOvenLock.h"
 #include "chapters/m4/hill/M4RockLantern.h"
-#include "chapters/m4/hill/Graveyard.h"
-#include "chapters/m4/hill/TempleLocks.h"
-#include "drive/solve/Pieces.h"
-#include "puzzles/locks/LockSetItemBase.h"
-#include "core/save/GameDataManager.h"
-#include "chapters/m4/hill/SequenceLocks.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
+#include "chapters/m4/hill/SequenceLocks.h"
+#include "chapters/m4/hill/TempleLocks.h"
 #include "chapters/m4/hill/rules/Sides.h"
 #include "chapters/m4/hill/rules/SlidingBlocks.h"
+#include "chapters/m4/hill/rules/TiltMaze.h"
 #include "core/save/DataMgr.h"
+#include "core/save/GameDataManager.h"
+#include "drive/Headless.h"
+#include "drive/Script.h"
+#include "drive/solve/Pieces.h"
 #include "engine/base/Math.h"
+#include "engine/input/EventSystem.h"
 #include "game/hud/Window_Main.h"
+#include "puzzles/locks/LockSetItemBase.h"
 #include "support/GameTest.h"
 #include "support/WorldTest.h"
 
@@ -62,7 +61,8 @@ TEST_F(M4SlidingBlocksTest, TheRuleOfSolvableBoardsAgreesWithASearchOfThemAll) {
     const struct {
         int columns;
         List<int> goal;
-    } boards[] = {{3, {0, 1, 2, 3, 4, 5, kNoBlock, 7, 8}}, {2, {0, 1, 2, 3, kNoBlock, 5}}, {3, {0, kNoBlock, 2, 3, 4, 5}}};
+    } boards[] = {
+        {3, {0, 1, 2, 3, 4, 5, kNoBlock, 7, 8}}, {2, {0, 1, 2, 3, kNoBlock, 5}}, {3, {0, kNoBlock, 2, 3, 4, 5}}};
     for (const auto& [columns, goal] : boards) {
         const std::set<List<int>> reachable = ReachableFrom(goal, columns);
         List<int> board = goal;
@@ -92,6 +92,91 @@ TEST_F(M4SlidingBlocksTest, TheBoxIsDealtOnlyBoardsThatCanBeSolvedAndNeverTheAns
     }
     // Still random: the gap is not always dealt to the same few cells.
     EXPECT_GT(gaps.size(), 10u);
+}
+
+/// A tray 400 across with the lantern's rim, and whatever bars and holes a case needs.
+TiltMaze Tray(List<TiltMaze::Wall> bars, List<Vec2> holes) {
+    TiltMaze maze{.walls = {{{-200, -200}, {200, -200}},
+                            {{200, -200}, {200, 200}},
+                            {{200, 200}, {-200, 200}},
+                            {{-200, 200}, {-200, -200}}},
+                  .holes = std::move(holes),
+                  .ballRadius = 16,
+                  .holeReach = 34};
+    maze.walls.insert(maze.walls.end(), bars.begin(), bars.end());
+    return maze;
+}
+
+TEST(M4TiltMazeTest, BallsRollToTheLowestSideAndDropIntoTheHolesTheyCross) {
+    const struct {
+        const char* what;
+        List<TiltMaze::Wall> bars;
+        List<Vec2> holes;
+        TiltState start;
+        Side lowest;
+        TiltState end;
+    } cases[] = {
+        {"along a wall, over a hole in the corner",
+         {},
+         {{-170, 170}},
+         {{{150, 184}}, {-1}},
+         Side::Left,
+         {{{-170, 170}}, {0}}},
+        {"over a hole that is already full",
+         {},
+         {{-170, 170}},
+         {{{150, 184}, {-170, 170}}, {1}},
+         Side::Left,
+         {{{-184, 184}, {-170, 170}}, {1}}},
+        {"off the end of the bar it lay on",
+         {{{-40, -60}, {200, -60}}},
+         {},
+         {{{100, -44}}, {}},
+         Side::Left,
+         {{{-184, -44}}, {}}},
+        {"onto the bar below it", {{{-40, -60}, {200, -60}}}, {}, {{{0, 100}}, {}}, Side::Down, {{{0, -44}}, {}}},
+        {"past the bar's end, down to the rim",
+         {{{-40, -60}, {200, -60}}},
+         {},
+         {{{-60, 100}}, {}},
+         Side::Down,
+         {{{-60, -184}}, {}}},
+        {"the nearer ball first, the other against it",
+         {},
+         {},
+         {{{0, 0}, {50, 0}}, {}},
+         Side::Right,
+         {{{152, 0}, {184, 0}}, {}}},
+    };
+    for (const auto& [what, bars, holes, start, lowest, end] : cases) {
+        const TiltState rolled = Roll(Tray(bars, holes), start, lowest);
+        EXPECT_EQ(rolled.filled, end.filled) << what;
+        for (int ball = 0; ball < end.balls.Count(); ++ball) {
+            EXPECT_NEAR(rolled.balls[ball].x, end.balls[ball].x, 0.01f) << what << ", ball " << ball;
+            EXPECT_NEAR(rolled.balls[ball].y, end.balls[ball].y, 0.01f) << what << ", ball " << ball;
+        }
+    }
+}
+
+TEST(M4TiltMazeTest, APlanIsTheFewestQuarterTurnsAndReplaysToAFullTray) {
+    // The lantern's own tray: the balls start between its bars, and a hole waits in two corners.
+    const TiltMaze lantern = Tray({{{-200, 60}, {40, 60}}, {{-40, -60}, {200, -60}}}, {{-170, 170}, {170, -170}});
+    const TiltState start = Roll(lantern, {{{-22, 0}, {22, 0}}, {-1, -1}}, Side::Down);
+    const std::optional<List<Side>> plan = PlanTilts(lantern, start, Side::Down, 16);
+    ASSERT_TRUE(plan);
+    EXPECT_FALSE(PlanTilts(lantern, start, Side::Down, static_cast<int>(plan->size()) - 1)) << "none shorter";
+    TiltState state = start;
+    Side lowest = Side::Down;
+    for (const Side side : *plan) {
+        const int quarters = (static_cast<int>(side) - static_cast<int>(lowest) + 4) % 4;
+        EXPECT_TRUE(quarters == 1 || quarters == 3) << "a quarter turn each";
+        state = Roll(lantern, state, lowest = side);
+    }
+    EXPECT_TRUE(state.IsSolved());
+
+    // A tray whose only hole lies behind a wall that no ball can pass has no plan.
+    const TiltMaze walledOff = Tray({{{100, -200}, {100, 200}}}, {{170, 170}});
+    EXPECT_FALSE(PlanTilts(walledOff, {{{0, -184}}, {-1}}, Side::Down, 16));
 }
 
 /// Pieces of the hill, placed in the test chapter.
@@ -447,14 +532,6 @@ TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesT
     EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Bread"));
 }
 
-/// Where a ball stands on the lantern's plate, in the plate's own upright frame.
-Vec2 OnThePlate(const M4RockLantern& lantern, int ball) {
-    const Object& plate = *lantern.m_BgTrans;
-    const float turn = -plate.WorldAngle() * kDegToRad;
-    const Vec2 offset = lantern.m_Balls[ball]->GetObject().Position() - plate.Position();
-    return {offset.x * std::cos(turn) - offset.y * std::sin(turn), offset.x * std::sin(turn) + offset.y * std::cos(turn)};
-}
-
 TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutToTheVillage) {
     BeginIn("M4_7_Cliff", {"M4_1_MapDone", "M4_5_Card"}, {"M4_Matches", "M4_SignalCard"});
     m_Pilot.Settle();
@@ -476,9 +553,9 @@ TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutT
         m_Pilot.DragAlong(way);
         for (int frame = 0; frame < 240; ++frame) {
             m_Pilot.Step();
+            const TiltState state = lantern.State();
             for (int ball = 0; ball < 2; ++ball) {
-                if (!lantern.m_Balls[ball]->GetObject().ActiveSelf()) continue;
-                const Vec2 at = OnThePlate(lantern, ball);
+                const Vec2 at = state.balls[ball];
                 ASSERT_LT(std::max(std::abs(at.x), std::abs(at.y)), 200.f) << "ball " << ball << " at frame " << frame;
             }
         }
@@ -723,6 +800,231 @@ TEST_F(M4HillRoomsTest, AFlowerLeftRightButUncheckedBloomsWhenItIsNextOpened) {
     m_Pilot.ReturnToRoom();
     Taps({"flowerBloomed"});
     EXPECT_TRUE(IsTouchFree());
+}
+
+/// A quick drag round `centre`, a few big steps a frame, as a hand makes it.
+std::vector<Vec2> Arc(Vec2 centre, float radius, float from, float degrees, int legs) {
+    std::vector<Vec2> way;
+    for (int leg = 0; leg <= legs; ++leg) {
+        const float angle = (from + degrees * leg / legs) * kDegToRad;
+        way.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    return way;
+}
+
+/// The lantern's close-up, opened, with its balls at rest where the physics first lets them fall.
+class M4LanternTest : public M4HillRoomsTest {
+protected:
+    M4LanternTest() {
+        BeginIn("M4_7_Cliff", {"M4_1_MapDone"});
+        Taps({"lanternTap"});
+        m_Lantern = Player::Find("Lantern").Get<M4RockLantern>();
+        m_Handle = m_Lantern->GetObject().GetInChildren<M4RockLanternDrag>();
+        AwaitRest();
+    }
+
+    /// Puts a ball at rest with its middle at `at`, in the tray's own units.
+    void Put(int ball, Vec2 at) {
+        RigidBody& body = *m_Lantern->m_Balls[ball];
+        const Vec2 now = m_Lantern->State().balls[ball];
+        Object& object = body.GetObject();
+        object.SetPosition(object.Position() + m_Lantern->m_BgTrans->LocalToWorld().Direction(at - now));
+        body.SetVelocity(Vec2(0));
+    }
+
+    /// Steps until no ball moves and the tray has caught up with the drag, for two looks running.
+    void AwaitRest() {
+        for (int look = 0, still = 0; still < 2; ++look) {
+            ASSERT_LT(look, 100) << "the balls never came to rest";
+            m_Pilot.Wait(0.1f);
+            still = m_Handle->IsTurning() || m_Lantern->IsRolling() ? 0 : still + 1;
+        }
+    }
+
+    Ref<M4RockLantern> m_Lantern;
+    Ref<M4RockLanternDrag> m_Handle;
+};
+
+TEST_F(M4LanternTest, AHoleTakesABallThatRollsAcrossItAndNoBallThatPassesClearOfIt) {
+    const Vec2 topLeft = m_Lantern->Maze().holes[0], bottomRight = m_Lantern->Maze().holes[1];
+    ASSERT_EQ(topLeft, Vec2(-170, 170));
+    ASSERT_EQ(bottomRight, Vec2(170, -170));
+    const struct {
+        const char* what;
+        /// Where hole 0 is moved for the case; the corners stay as they are without one.
+        std::optional<Vec2> hole;
+        Vec2 from;
+        Side lowest;
+        bool drops;
+    } cases[] = {
+        {"along the top wall into its corner", {}, {150, 184}, Side::Left, true},
+        {"up the left wall into its corner", {}, {-184, 100}, Side::Up, true},
+        {"along the bottom wall into its corner", {}, {-150, -184}, Side::Right, true},
+        {"down the right wall into its corner", {}, {184, -100}, Side::Down, true},
+        {"second in line, a ball's width from the wall", {}, {-152, 100}, Side::Up, true},
+        {"at full speed along the wall across a hole halfway", Vec2(0, 170), {184, 184}, Side::Left, true},
+        {"along the wall beside a hole, clear of its mouth", Vec2(0, 140), {184, 184}, Side::Left, false},
+        {"up beside a corner hole, clear of its mouth", {}, {-120, 100}, Side::Up, false},
+        {"along the top of a bar, far from any hole", {}, {30, 76}, Side::Left, false},
+    };
+    const Vec2 cornerAt = m_Lantern->m_Holes[0]->GetObject().LocalPosition();
+    for (const auto& [what, hole, from, lowest, drops] : cases) {
+        SCOPED_TRACE(what);
+        m_Lantern->ReStart();
+        m_Lantern->m_Balls[1]->GetObject().SetActive(false);
+        m_Lantern->m_Holes[0]->GetObject().SetLocalPosition(cornerAt + (hole ? *hole - topLeft : Vec2(0)));
+        m_Lantern->m_BgTrans->SetAngle(90.f * static_cast<float>(lowest));
+        Put(0, from);
+        AwaitRest();
+        const TiltState state = m_Lantern->State();
+        const bool dropped = m_Lantern->m_Holes[0]->m_Complete || m_Lantern->m_Holes[1]->m_Complete;
+        EXPECT_EQ(dropped, drops) << "came to rest at " << state.balls[0].x << ", " << state.balls[0].y;
+        EXPECT_EQ(m_Lantern->m_Balls[0]->GetObject().ActiveSelf(), !drops) << "a ball in a hole is put away";
+    }
+    m_Lantern->m_Holes[0]->GetObject().SetLocalPosition(cornerAt);
+
+    // A full hole lets the next ball roll on over it, into the corner beyond.
+    m_Lantern->ReStart();
+    m_Lantern->m_BgTrans->SetAngle(90.f * static_cast<float>(Side::Left));
+    Put(0, {150, 184});
+    Put(1, {-184, 100});
+    AwaitRest();
+    ASSERT_TRUE(m_Lantern->m_Holes[0]->m_Complete);
+    m_Lantern->m_BgTrans->SetAngle(90.f * static_cast<float>(Side::Up));
+    AwaitRest();
+    const Vec2 rolledOn = m_Lantern->State().balls[1];
+    EXPECT_TRUE(m_Lantern->m_Balls[1]->GetObject().ActiveSelf());
+    EXPECT_NEAR(rolledOn.x, -184, 2);
+    EXPECT_NEAR(rolledOn.y, 184, 2);
+    EXPECT_FALSE(DataMgr::IsDo("M4_7_Lantern"));
+}
+
+TEST_F(M4LanternTest, ARestartDealsTheTrayAsAtFirstThoughABallFellInAtSpeed) {
+    const TiltState dealt = m_Lantern->State();
+    m_Lantern->m_BgTrans->SetAngle(90);
+    Put(0, {150, 184});
+    AwaitRest();
+    ASSERT_TRUE(m_Lantern->m_Holes[0]->m_Complete);
+    ASSERT_GT(glm::length(m_Lantern->m_Balls[0]->Velocity()), 100) << "it dropped at speed";
+    m_Lantern->ReStart();
+    AwaitRest();
+    const TiltState again = m_Lantern->State();
+    EXPECT_EQ(again.filled, dealt.filled);
+    for (int ball = 0; ball < 2; ++ball) EXPECT_LT(glm::distance(again.balls[ball], dealt.balls[ball]), 1) << ball;
+}
+
+class M4LanternPlanTest : public M4LanternTest, public testing::WithParamInterface<unsigned> {};
+
+// Planned on the rules from where the balls lie, and played by dragging the tray round, each tilt leaves the balls
+// where the rules said, and the last fills the holes. The seeds vary the deal a little and the hand that turns it.
+TEST_P(M4LanternPlanTest, TiltsPlannedOnTheRulesFillEveryHoleUnderThePhysics) {
+    std::mt19937 random(GetParam());
+    std::uniform_real_distribution<float> jitter(-4, 4), grip(180, 220);
+    std::uniform_int_distribution<int> legs(1, 9);
+    const Vec2 pivot = m_Lantern->m_BgTrans->ScreenCenter();
+    for (int ball = 0; ball < 2; ++ball) Put(ball, m_Lantern->State().balls[ball] + Vec2(jitter(random), 0));
+    AwaitRest();
+    Shot(fmt::format("lantern_dealt_{}", GetParam()).c_str());
+
+    const TiltMaze maze = m_Lantern->Maze();
+    TiltState expected = m_Lantern->State();
+    Side lowest = LowestSide(m_Lantern->m_BgTrans->Angle());
+    const std::optional<List<Side>> plan = PlanTilts(maze, expected, lowest, 16);
+    ASSERT_TRUE(plan);
+    for (const Side& side : *plan) {
+        SCOPED_TRACE(fmt::format("the tilt to side {}", static_cast<int>(side)));
+        const float quarter = LowestSide(m_Lantern->m_BgTrans->Angle() + 90) == side ? 90.f : -90.f;
+        // Pressed, and drawn straight out past the drag's threshold before it sweeps round, so that the whole sweep
+        // turns the tray.
+        std::vector<Vec2> way = Arc(pivot, grip(random), 30, quarter, legs(random));
+        way.insert(way.begin(), pivot + (way.front() - pivot) * 0.9f);
+        if (&side == &plan->front()) {
+            // The first tilt by hand, a frame at a time, to show the tray in the middle of its turn.
+            m_Pilot.Press(way.front());
+            for (std::size_t point = 1; point < way.size(); ++point) m_Pilot.Move(way[point]);
+            m_Pilot.Step(6);
+            Shot(fmt::format("lantern_tilting_{}", GetParam()).c_str());
+            m_Pilot.Step(12);
+            m_Pilot.Release();
+        } else {
+            m_Pilot.DragAlong(way);
+        }
+        AwaitRest();
+        ASSERT_NEAR(DeltaAngle(m_Lantern->m_BgTrans->Angle(), 90.f * static_cast<float>(side)), 0, 0.01f);
+        expected = Roll(maze, expected, lowest = side);
+        const TiltState found = m_Lantern->State();
+        EXPECT_EQ(std::ranges::count(found.filled, -1), std::ranges::count(expected.filled, -1));
+        // A ball may stop a little short where another fell beside it; a quarter of a ball leaves it in the same lane
+        // (lanes lie a ball apart, and a hole reaches a lane's width either side of it).
+        for (int ball = 0; ball < 2; ++ball) {
+            if (expected.filled.Contains(ball)) continue;
+            EXPECT_LT(glm::distance(found.balls[ball], expected.balls[ball]), 8)
+                << "ball " << ball << " lies at " << found.balls[ball].x << ", " << found.balls[ball].y << ", not "
+                << expected.balls[ball].x << ", " << expected.balls[ball].y;
+        }
+    }
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Lantern"));
+    Shot(fmt::format("lantern_solved_{}", GetParam()).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, M4LanternPlanTest, testing::Range(1u, 6u));
+
+TEST_F(M4HillRoomsTest, APetalAndTheLanternsTrayTurnAsFarAsTheDragThatTurnsThem) {
+    BeginIn("M4_7_Cliff", {"M4_1_MapDone"});
+    Taps({"lanternTap"});
+    M4RockLantern& lantern = *Player::Find("Lantern").Get<M4RockLantern>();
+    const Vec2 pivot = lantern.m_BgTrans->ScreenCenter();
+    for (const float sweep : {160.f, -160.f, 40.f}) {
+        SCOPED_TRACE(sweep);
+        const float before = lantern.m_BgTrans->Angle();
+        m_Pilot.DragAlong(Arc(pivot, 200, 10, sweep, 6));
+        m_Pilot.Wait(2);
+        EXPECT_NEAR(DeltaAngle(before, lantern.m_BgTrans->Angle()), sweep, 4);
+    }
+
+    m_World.reset();
+    BeginIn("M4_16_Temple",
+            {"M4_1_MapDone", "M4_4_Door", "M4_16_Figure", "M4_16_Globes", "M4_16_Moons", "M4_16_FlowerLook"});
+    Taps({"flowerOpen"});
+    M4057Bag& flower = *Player::Find("Flower/bag").Get<M4057Bag>();
+    // Each petal takes the drag wherever it is drawn, even where another's clear corners lie over it.
+    const Vec2 middle = Player::Find("Flower/bag").ScreenCenter();
+    for (int i = 0; i < flower.m_TriggerTrans.Count(); ++i) {
+        const float angle = flower.m_TriggerTrans[i]->Angle() * kDegToRad;
+        for (const float out : {45.f, 80.f, 120.f}) {
+            const Ref<Object> taker = EventSystem::DragTargetAt(middle + out * Vec2(-std::sin(angle), std::cos(angle)));
+            EXPECT_EQ(taker.Get(), flower.m_TriggerTrans[i].Get()) << "petal " << i << ", " << out << " out";
+        }
+    }
+
+    // Petal 1 stands at 100 degrees, between neighbours at 0 and 200, and keeps 30 degrees from each.
+    Object& petal = *flower.m_TriggerTrans[1];
+    const Vec2 centre = Player::Find("Flower/bag").ScreenCenter(), grip = Player::PointOn(petal);
+    const float radius = glm::length(grip - centre), start = AngleOf(grip - centre);
+    m_Pilot.DragAlong(Arc(centre, radius, start, 60, 3));
+    m_Pilot.Settle();
+    EXPECT_NEAR(petal.Angle(), 160, 3) << "as far as the pointer went";
+    m_Pilot.DragAlong(Arc(centre, radius, start + 60, -150, 4));
+    m_Pilot.Settle();
+    EXPECT_NEAR(petal.Angle(), 30, 3) << "up to its neighbour, and no further";
+}
+
+TEST_F(M4HillRoomsTest, TheMapBarsOnlyThePlacesThatCannotBeWalkedToYet) {
+    BeginIn("M4_1_VillageEnt", {"M4_1_MapDone"});
+    Taps({"MapButton"});
+    const auto isBarred = [&](const char* place) {
+        Taps({place});
+        return Player::Find("ForbiddenMark").Get<Image>()->IsActiveAndEnabled();
+    };
+    for (const char* open : {"place2", "place3", "place8", "place20", "place4", "place5", "place6", "place7"}) {
+        EXPECT_FALSE(isBarred(open)) << open;
+    }
+    for (const char* shut : {"place9", "place22"}) EXPECT_TRUE(isBarred(shut)) << shut << ": its way is shut";
+    // Nothing is drawn over the plan's own signs.
+    EXPECT_EQ(Player::Find("place6").Get<Image>()->DrawnColor().a, 0);
+    Taps({"place6", "Move"});
+    EXPECT_EQ(Pilot::Room(), "M4_6_MillDoor");
 }
 
 TEST_F(M4HillRoomsTest, TheChapterPlaysFromItsOpeningToEachEndingByPointerAlone) {
