@@ -1,9 +1,11 @@
 // The shipped chapters, played by pointer. QUENBY_SWEEP=1 widens the samples to every save and more seeds.
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -11,6 +13,7 @@
 #include "core/config/ConfigTables.h"
 #include "core/save/GameDataManager.h"
 #include "drive/Headless.h"
+#include "drive/Reach.h"
 #include "drive/Script.h"
 #include "drive/Walkthrough.h"
 #include "engine/io/Files.h"
@@ -78,20 +81,47 @@ std::set<std::string> UsesInWalkthrough(int chapter) {
     return uses;
 }
 
-/// The share of the room's pixels that two screenshots draw visibly differently. The bars and the bag around the room
-/// are left out: they show what was said and selected, not what was done.
-float ShareOfRoomChanged(const Bitmap& before, const Bitmap& after) {
-    constexpr int kTop = 76, kHeight = 860, kVisible = 48;
+/// The room's part of the screen, in screen points (y up, as the screenshot's rows are). The bars and the bag around
+/// it are left out: they show what was said and selected, not what was done.
+constexpr Rect kRoomArea{{0, 200}, {640, 1060}};
+
+/// The share of a rectangle's pixels that two screenshots draw visibly differently.
+float ShareChanged(const Bitmap& before, const Bitmap& after, const Rect& area = kRoomArea) {
+    constexpr int kVisible = 48;
     if (before.width != after.width || before.height != after.height) return 1;
+    const int left = std::clamp(int(area.min.x), 0, before.width), right = std::clamp(int(area.max.x), 0, before.width);
+    const int bottom = std::clamp(int(area.min.y), 0, before.height),
+              top = std::clamp(int(area.max.y), 0, before.height);
+    if (left >= right || bottom >= top) return 0;
     int changed = 0;
-    for (int row = before.height - kTop - kHeight; row < before.height - kTop; ++row) {
-        for (int x = 0; x < before.width; ++x) {
+    for (int row = bottom; row < top; ++row) {
+        for (int x = left; x < right; ++x) {
             const Pixel &a = before.pixels[std::size_t(row * before.width + x)],
                         &b = after.pixels[std::size_t(row * after.width + x)];
             changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kVisible;
         }
     }
-    return float(changed) / float(kHeight * before.width);
+    return float(changed) / float((right - left) * (top - bottom));
+}
+
+/// Where a lock is drawn on screen: around all of its pictures that show, within the room's part of the screen.
+Rect DrawnArea(LockBase& lock) {
+    Rect area{kRoomArea.max, kRoomArea.min};
+    for (const Ref<Graphic>& graphic : lock.GetObject().GetAllInChildren<Graphic>(false)) {
+        if (!graphic->Enabled()) continue;
+        const Rect drawn = ScreenRectOf(graphic->GetObject());
+        area = {glm::min(area.min, drawn.min), glm::max(area.max, drawn.max)};
+    }
+    return {glm::max(area.min, kRoomArea.min), glm::min(area.max, kRoomArea.max)};
+}
+
+/// The outermost close-up around a lock, which the room's button opens.
+Ref<PopBase> CloseUpOf(LockBase& lock) {
+    Ref<PopBase> pop;
+    for (Ref<Object> object = lock.GetObject(); object; object = object->Parent()) {
+        if (const Ref<PopBase> around = object->TryGet<PopBase>()) pop = around;
+    }
+    return pop;
 }
 
 /// A button that opens the close-up and can be tapped now.
@@ -292,109 +322,127 @@ TEST_P(Playthrough, AWrongItemIsAnsweredWithALineAndASoundWhereverAnItemIsUsed) 
     fmt::print("{} wrong items tried\n", tried);
 }
 
-// A solved puzzle's close-up, closed and opened again, looks as it did once it had come to rest; and a restart before
-// a step of the walkthrough draws the room as it was drawn before it. The sample restarts before every tenth step.
-TEST_P(Playthrough, AReopenedCloseUpAndARestartShowWhatWasDone) {
+// A puzzle once solved looks solved: its close-up, opened again, differs visibly where the puzzle is drawn from how it
+// looked when it was first opened. And a restart shows what was done: the room, and a solved close-up opened again,
+// look after it as they did before. Every picture is taken at rest, with looping clips at their first frame, so that
+// the same scene gives the same picture whenever it is taken. The sample restarts before every tenth step and after
+// every third solve; the sweep does so everywhere.
+TEST_P(Playthrough, ASolvedPuzzleLooksSolvedAndARestartShowsWhatWasDone) {
+    // Less than this of the room changed is the same room: a hint's glow or a blink may fall in one picture only.
     constexpr float kMostChanged = 0.015f;
+    // Less than this of the puzzle's own area changed is a puzzle that looks as it did.
+    constexpr float kLeastChangedBySolving = 0.02f;
+    // Long enough for the name of a room that was just entered to have gone.
+    constexpr float kRoomNameTime = 5;
     const TempFolder copies;
-    std::vector<std::string> mismatches, reopenings;
-    std::vector<std::pair<std::string, std::string>> restarts;  // the copy's folder, and the room
-    // Long enough for the name of a room that was just entered to have gone, and for tweens to end.
-    constexpr float kRest = 5;
-    int steps = 0, reopened = 0;
+    std::vector<std::string> findings;
+    struct Restart {
+        std::string copy, room, closeUp;  // the copy's folder, the room, and the close-up to open again, if any
+    };
+    std::vector<Restart> restarts;
+    std::map<std::string, std::pair<Bitmap, Rect>> unsolved;  // by close-up, as first seen, and the puzzle's area
+    int steps = 0, solves = 0, reopened = 0;
 
-    // The close-up on top, drawn ten times a second, so that the last picture of a solved puzzle's close-up is kept
-    // also when it closes by itself as it opens.
+    const auto shotAtRest = [&](const std::string& what, const Object* root) {
+        if (!m_Pilot.WaitForRest(root))
+            fmt::print("{} does not come to rest ({}); taken as it stands\n", what, Pilot::WhatMoves(root));
+        const Pilot::LoopsHeld held;
+        return Screenshot();
+    };
+    // The close-up on top. One lifted into the layer over the room's is on top of those left in it; one that a
+    // dialogue or a film has put out of sight for now is not what is seen.
     const auto topCloseUp = [] {
-        // A close-up lifted into the layer over the room's is on top of those left in it.
         const PopMgr& pops = PopMgr::Instance();
         Ref<PopBase> top = pops.OpenedBagPop;
         if (!top && !pops.m_OpenedPops.empty()) top = pops.m_OpenedPops.back();
-        // One that a dialogue or a film has put out of sight for now is not what is seen.
         return top && top->GetObject().ActiveInHierarchy() ? top : Ref<PopBase>();
     };
-    Bitmap lastSeen;
-    std::string lastSeenName;
-    int frames = 0;
-    m_AfterFrame = [&] {
-        constexpr int kEvery = 6;
-        if (++frames % kEvery != 0 || !Pilot::Chapter()) return;
-        if (const Ref<PopBase> top = topCloseUp()) {
-            lastSeen = Screenshot();
-            lastSeenName = top->Name();
-        }
+    const auto keepCopy = [&](std::string room, std::string closeUp, const Bitmap& shot) {
+        const std::string copy = copies / std::to_string(restarts.size());
+        fs::copy(m_Folder / "files", copy, fs::copy_options::recursive);
+        shot.SavePng(copy + ".png");
+        restarts.push_back({copy, std::move(room), std::move(closeUp)});
+    };
+
+    m_Pilot.beforeSolve = [&](LockBase& lock) {
+        const Ref<PopBase> pop = CloseUpOf(lock);
+        if (!pop || topCloseUp() != pop || unsolved.contains(pop->Name())) return;
+        Bitmap shot = shotAtRest(pop->Name(), &pop->GetObject());
+        unsolved.emplace(pop->Name(), std::pair{std::move(shot), DrawnArea(lock)});
     };
     m_Pilot.afterSolve = [&](LockBase& lock) {
-        // The close-up that shows the lock: the outermost one around it.
-        Ref<PopBase> pop;
-        for (Ref<Object> object = lock.GetObject(); object; object = object->Parent()) {
-            if (const Ref<PopBase> around = object->TryGet<PopBase>()) pop = around;
-        }
-        if (!pop || pop->Name() != lastSeenName) return;
+        const Ref<PopBase> pop = CloseUpOf(lock);
+        if (!pop || !unsolved.contains(pop->Name())) return;
         const std::string name = pop->Name();
-        const bool closedItself = topCloseUp() != pop;
-        // One that stays open is looked at once all in it has come to rest; one that closed, as it was last seen.
-        if (!closedItself) m_Pilot.Wait(kRest);
-        const Bitmap solved = closedItself ? lastSeen : Screenshot();
-        if (!closedItself) m_Pilot.CloseTop();
+        // One that stays open is left open again for the walkthrough's next moves.
+        const bool staysOpen = topCloseUp() == pop;
+        if (staysOpen) m_Pilot.CloseTop();
         m_Pilot.Settle();
-        m_Pilot.Wait(1);
         const Ref<Object> opener = OpenerOf(pop);
-        if (!opener || !Player::CanTap(*opener)) return;
+        if (!opener) return findings.push_back(fmt::format("{} cannot be opened again once solved", name));
         m_Pilot.Tap(*opener);
         m_Pilot.Settle();
-        m_Pilot.Wait(kRest);
-        if (topCloseUp() != pop) return reopenings.push_back(fmt::format("{} does not open again once solved", name));
+        if (topCloseUp() != pop) return findings.push_back(fmt::format("{} does not open again once solved", name));
         ++reopened;
-        const Bitmap again = Screenshot();
-        if (const float share = ShareOfRoomChanged(solved, again); share > kMostChanged) {
-            reopenings.push_back(
-                fmt::format("{} opened again differs in {:.0f}% of its pixels: {}", name, share * 100,
-                            KeepShots(fmt::format("chapter{}-{}-reopened", GetParam(), name), solved, again)));
+        const Bitmap again = shotAtRest(name, &pop->GetObject());
+        const auto& [first, area] = unsolved.at(name);
+        if (const float share = ShareChanged(first, again, area); share < kLeastChangedBySolving) {
+            findings.push_back(
+                fmt::format("{} looks as it did unsolved: {:.1f}% of its puzzle changed: {}", name, share * 100,
+                            KeepShots(fmt::format("chapter{}-{}-solved", GetParam(), name), first, again)));
         }
-        if (closedItself) m_Pilot.CloseTop();
+        if (solves++ % (IsFullSweep() ? 1 : 3) == 0) keepCopy(Pilot::Room(), name, again);
+        if (!staysOpen) m_Pilot.CloseTop();
     };
     Walkthrough walkthrough = Walkthrough::Load(Walkthrough::ShippedFolder(), GetParam());
     walkthrough.beforeStep = [&] {
         if (steps++ % (IsFullSweep() ? 1 : 10) != 0 || Pilot::IsAtEndPage()) return;
-        const std::string copy = copies / std::to_string(restarts.size());
-        fs::copy(m_Folder / "files", copy, fs::copy_options::recursive);
-        m_Pilot.Wait(kRest);
-        Screenshot().SavePng(copy + ".png");
-        restarts.emplace_back(copy, Pilot::Room());
+        m_Pilot.Wait(kRoomNameTime);
+        keepCopy(Pilot::Room(), "", shotAtRest(Pilot::Room(), nullptr));
     };
     Begin();
     walkthrough.PlayToEnd(m_Pilot, Walkthrough::Puzzles::Solve);
-    m_AfterFrame = {};
+    m_Pilot.beforeSolve = {};
     m_Pilot.afterSolve = {};
 
-    for (const auto& [copy, room] : restarts) {
+    for (const auto& [copy, room, closeUp] : restarts) {
         SCOPED_TRACE(copy);
         Wipe();
         fs::copy(copy, m_Folder / "files", fs::copy_options::recursive);
         Boot();
         m_Pilot.StartGame();
         m_Pilot.Settle();
-        m_Pilot.Wait(kRest);
-        const Bitmap before = Bitmap::Decode(Files::Read(copy + ".png").value_or("")), after = Screenshot();
+        m_Pilot.Wait(kRoomNameTime);
+        const std::string what = closeUp.empty() ? room : closeUp;
         const std::string name =
-            fmt::format("chapter{}-{}-restart{}", GetParam(), room, fs::path(copy).filename().string());
+            fmt::format("chapter{}-{}-restart{}", GetParam(), what, fs::path(copy).filename().string());
         if (Pilot::Room() != room) {
-            mismatches.push_back(fmt::format("a restart in {} opens {}", room, Pilot::Room()));
-        } else if (const float share = ShareOfRoomChanged(before, after); share > kMostChanged) {
-            mismatches.push_back(fmt::format("{} after a restart differs in {:.0f}% of its pixels: {}", room,
-                                             share * 100, KeepShots(name, before, after)));
+            findings.push_back(fmt::format("a restart in {} opens {}", room, Pilot::Room()));
+            continue;
+        }
+        Ref<PopBase> pop;
+        if (!closeUp.empty()) {
+            for (const Ref<PopBase>& each : Object::SceneRoot().GetAllInChildren<PopBase>()) {
+                if (each->Name() == closeUp) pop = each;
+            }
+            const Ref<Object> opener = pop ? OpenerOf(pop) : Ref<Object>();
+            if (!opener) {
+                findings.push_back(fmt::format("{} cannot be opened again after a restart", closeUp));
+                continue;
+            }
+            m_Pilot.Tap(*opener);
+            m_Pilot.Settle();
+        }
+        const Bitmap before = Bitmap::Decode(Files::Read(copy + ".png").value_or("")),
+                     after = shotAtRest(what, pop ? &pop->GetObject() : nullptr);
+        if (const float share = ShareChanged(before, after); share > kMostChanged) {
+            findings.push_back(fmt::format("{} after a restart differs in {:.1f}% of its pixels: {}", what, share * 100,
+                                           KeepShots(name, before, after)));
         }
     }
-    for (const std::string& mismatch : mismatches) ADD_FAILURE() << mismatch;
-    // A close-up that closes by itself as it opens is last seen before it has come to rest, so what the sample finds
-    // there is for a person to look at; the full sweep holds every chapter to it.
+    for (const std::string& finding : findings) ADD_FAILURE() << finding;
     EXPECT_GT(reopened, 0);
-    for (const std::string& reopening : reopenings) {
-        if (IsFullSweep()) ADD_FAILURE() << reopening;
-        fmt::print("{}\n", reopening);
-    }
-    fmt::print("{} close-ups opened again, {} restarts compared\n", reopened, restarts.size());
+    fmt::print("{} solved close-ups opened again, {} restarts compared\n", reopened, restarts.size());
 }
 
 TEST_P(Playthrough, EveryHintFitsInEveryLanguage) {

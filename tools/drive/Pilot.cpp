@@ -1,6 +1,9 @@
 #include "drive/Pilot.h"
 
 #include "drive/solve/Solver.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/time/Scheduler.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/flow/MissionBase.h"
@@ -168,6 +171,64 @@ bool Pilot::CloseTop() {
     return true;
 }
 
+namespace {
+
+/// The object that a tween's target or a call's owner belongs to; none for an owner that is not part of the scene.
+const Object* ObjectOf(const Tracked* tracked) {
+    if (const auto* object = dynamic_cast<const Object*>(tracked)) return object;
+    if (const auto* component = dynamic_cast<const Component*>(tracked)) return &component->GetObject();
+    return nullptr;
+}
+
+/// The first of them that lies within `root`.
+const Object* FirstWithin(const std::vector<const Tracked*>& tracked, const Object& root) {
+    for (const Tracked* each : tracked) {
+        if (const Object* object = ObjectOf(each); object && object->IsWithin(root)) return object;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string Pilot::WhatMoves(const Object* root) {
+    // Without a root, what is drawn: the services' own timers poll for ever and move nothing on screen.
+    if (!root) root = &UIRoot::Instance().GetObject();
+    // A call due later than this is a timer (a hint's, a dialogue's pause), not part of a movement under way.
+    constexpr float kSoon = 1;
+    if (const Object* target = FirstWithin(Tweens::EndingGoing(), *root))
+        return fmt::format("a tween moves {}", target->Path());
+    for (const Ref<ClipPlayer>& player : const_cast<Object&>(*root).GetAllInChildren<ClipPlayer>(false)) {
+        // One held at speed 0 stands still, and one that loops never comes to rest.
+        if (player->IsPlaying() && player->Speed() != 0 && !player->IsLooping())
+            return fmt::format("{} plays a clip", player->GetObject().Path());
+    }
+    if (const Object* owner = FirstWithin(Scheduler::OwnersDueWithin(kSoon), *root))
+        return fmt::format("a call is due for {}", owner->Path());
+    return {};
+}
+
+bool Pilot::WaitForRest(const Object* root, float most) {
+    for (float waited = 0; !WhatMoves(root).empty(); waited += kGlanceTime) {
+        if (waited > most) return false;
+        Step(kGlanceFrames);
+    }
+    return true;
+}
+
+Pilot::LoopsHeld::LoopsHeld() {
+    for (const Ref<ClipPlayer>& player : Object::SceneRoot().GetAllInChildren<ClipPlayer>(false)) {
+        if (!player->IsPlaying() || player->Speed() == 0 || !player->IsLooping()) continue;
+        m_Held.emplace_back(player, player->ClipTime());
+        player->SetClipTime(0);
+    }
+}
+
+Pilot::LoopsHeld::~LoopsHeld() {
+    for (const auto& [player, time] : m_Held) {
+        if (player) player->SetClipTime(time);
+    }
+}
+
 void Pilot::ReturnToRoom() {
     constexpr int kDeepestStack = 10;
     Settle();
@@ -245,6 +306,7 @@ void Pilot::Combine(const std::string& mainItem, const List<std::string>& parts)
 
 void Pilot::Solve(LockBase& lock) {
     const Ref<LockBase> watched = lock;
+    if (beforeSolve) beforeSolve(lock);
     Solvers::Solve(*this, lock);
     if (!watched) return;
     AwaitKey(*watched);
@@ -253,6 +315,7 @@ void Pilot::Solve(LockBase& lock) {
 
 void Pilot::Skip(LockBase& lock) {
     const Ref<LockBase> watched = lock;
+    if (beforeSolve) beforeSolve(lock);
     Tap(Reach(lock.Name() + "/Skip"));
     AwaitKey(lock);
     if (afterSolve && watched) afterSolve(*watched);

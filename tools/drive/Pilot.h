@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drive/PhonePilot.h"
 #include "drive/Player.h"
+#include "engine/anim/ClipPlayer.h"
 
 namespace Quenby {
 
@@ -37,6 +40,24 @@ public:
     void ReturnToRoom();
     /// Closes the top close-up; false when none is open.
     bool CloseTop();
+    /// Waits, for `most` game seconds at most, until nothing within `root` (all that is drawn, if none) is on its way:
+    /// no tween or clip that will end is going, no text is being typed and no delayed call is due soon. False if that
+    /// moment does not come.
+    bool WaitForRest(const Object* root = nullptr, float most = 10);
+    /// What keeps it from being at rest, for a message; empty when nothing does.
+    static std::string WhatMoves(const Object* root = nullptr);
+    /// Shows every clip that loops at its first frame, so that two pictures of one scene taken at different moments
+    /// agree, for as long as it lives; then they go on from where they were.
+    class LoopsHeld {
+    public:
+        LoopsHeld();
+        ~LoopsHeld();
+        LoopsHeld(const LoopsHeld&) = delete;
+        LoopsHeld& operator=(const LoopsHeld&) = delete;
+
+    private:
+        std::vector<std::pair<Ref<ClipPlayer>, float>> m_Held;
+    };
 
     /// Waits, settling, until an object of that path can be tapped. Of several, the one drawn on top counts.
     Object& Reach(std::string_view path);
@@ -67,6 +88,8 @@ public:
     std::function<void()> onView;
     /// Called before an item is used on something, with the item and the path of what it is used on.
     std::function<void(const std::string&, std::string_view)> beforeUse;
+    /// Called with a lock on screen, before it is solved or skipped.
+    std::function<void(LockBase&)> beforeSolve;
     /// Called once a lock has been solved or skipped and all that it set going has come to rest.
     std::function<void(LockBase&)> afterSolve;
 

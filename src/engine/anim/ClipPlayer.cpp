@@ -94,6 +94,8 @@ void ClipPlayer::OnDisable() {
     Stop();
 }
 
+bool ClipPlayer::IsLooping() const { return m_Current && m_Current->Loops(); }
+
 void ClipPlayer::Stop() {
     m_Playing = false;
     m_Requested = false;

@@ -15,6 +15,8 @@ public:
 
     /// True from the start of a clip to its end, even at speed 0.
     bool IsPlaying() const { return m_Playing; }
+    /// Whether its clip starts over at its end, so that it never comes to rest by itself.
+    bool IsLooping() const;
     /// Leaves everything as it stands.
     void Stop();
     float Speed() const { return m_Speed; }

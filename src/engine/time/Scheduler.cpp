@@ -84,6 +84,16 @@ DelayHandle Scheduler::AtEndOfFrame(Action action) {
     return DelayHandle(PerWorld<Agenda>().Add(Wait::EndOfFrame, 0, std::move(action)));
 }
 
+std::vector<const Tracked*> Scheduler::OwnersDueWithin(float seconds) {
+    std::vector<const Tracked*> owners;
+    for (const auto& [id, call] : PerWorld<Agenda>().pending) {
+        const bool isDue = call.wait == Wait::EndOfFrame ||
+                           call.deadline <= (call.wait == Wait::RealTime ? Time::RealNow() : Time::Now()) + seconds;
+        if (isDue) owners.push_back(call.action.Owner());
+    }
+    return owners;
+}
+
 void Scheduler::SetDeadlineObserver(Callback<double> observer) { PerWorld<Agenda>().observer = std::move(observer); }
 
 void Scheduler::RunDue() {

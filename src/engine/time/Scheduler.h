@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Callback.h"
 
@@ -33,6 +34,9 @@ public:
 
     /// Told each deadline (in Time::Now() terms) just before it fires, so that tweens which end earlier finish first.
     static void SetDeadlineObserver(Callback<double> observer);
+    /// The owners of the calls that wait to run within that many seconds of scaled or real time, or at a frame's end;
+    /// a call without an owner gives a null.
+    static std::vector<const Tracked*> OwnersDueWithin(float seconds);
 
 private:
     friend class World;

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenSystem.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -45,6 +47,15 @@ std::vector<std::shared_ptr<TweenRun>> TweenSystem::RunsOf(const Tracked* target
         if (run->Target() == target && run->IsAlive() && !run->nested) runs.push_back(run);
     }
     return runs;
+}
+
+std::vector<const Tracked*> TweenSystem::EndingGoing() const {
+    std::vector<const Tracked*> targets;
+    for (const auto& run : m_Runs) {
+        if (!run->nested && !run->paused && run->IsAlive() && !run->IsComplete() && run->Duration() != TweenRun::kNever)
+            targets.push_back(run->Target());
+    }
+    return targets;
 }
 
 void TweenSystem::SetGoing(TweenRun& run, bool backwards) {

@@ -13,6 +13,9 @@ public:
     void Add(std::shared_ptr<TweenRun> run);
     /// The living tweens of a target that are in no sequence, oldest first.
     std::vector<std::shared_ptr<TweenRun>> RunsOf(const Tracked* target) const;
+    /// The targets of the tweens that will end and are still going: endless ones never come to rest, so they are left
+    /// out.
+    std::vector<const Tracked*> EndingGoing() const;
 
     static void SetGoing(TweenRun& run, bool backwards);
     static void Complete(TweenRun& run, InnerCallbacks inner);

@@ -352,4 +352,6 @@ bool IsTweening(const Ref<Tracked>& target) {
     return std::ranges::any_of(RunsOf(target), [](const auto& run) { return Tween(run).IsPlaying(); });
 }
 
+std::vector<const Tracked*> EndingGoing() { return PerWorld<TweenSystem>().EndingGoing(); }
+
 }  // namespace Quenby::Tweens

@@ -81,6 +81,9 @@ void Complete(const Shared<Material>& target);
 void Kill(const Ref<Tracked>& target);
 void Kill(const Shared<Material>& target);
 bool IsTweening(const Ref<Tracked>& target);
+/// The targets of the tweens that will end and are going anywhere in the world: until there are none, what they move
+/// has not come to rest. A material's tweens go by the owner given.
+std::vector<const Tracked*> EndingGoing();
 
 }  // namespace Tweens
 }  // namespace Quenby
