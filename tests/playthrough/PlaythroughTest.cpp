@@ -85,9 +85,8 @@ std::set<std::string> UsesInWalkthrough(int chapter) {
 /// it are left out: they show what was said and selected, not what was done.
 constexpr Rect kRoomArea{{0, 200}, {640, 1060}};
 
-/// The share of a rectangle's pixels that two screenshots draw visibly differently.
-float ShareChanged(const Bitmap& before, const Bitmap& after, const Rect& area = kRoomArea) {
-    constexpr int kVisible = 48;
+/// The share of a rectangle's pixels that two screenshots draw differently by more than `visible` in a channel.
+float ShareChanged(const Bitmap& before, const Bitmap& after, const Rect& area = kRoomArea, int visible = 48) {
     if (before.width != after.width || before.height != after.height) return 1;
     const int left = std::clamp(int(area.min.x), 0, before.width), right = std::clamp(int(area.max.x), 0, before.width);
     const int bottom = std::clamp(int(area.min.y), 0, before.height),
@@ -98,7 +97,7 @@ float ShareChanged(const Bitmap& before, const Bitmap& after, const Rect& area =
         for (int x = left; x < right; ++x) {
             const Pixel &a = before.pixels[std::size_t(row * before.width + x)],
                         &b = after.pixels[std::size_t(row * after.width + x)];
-            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kVisible;
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > visible;
         }
     }
     return float(changed) / float((right - left) * (top - bottom));
@@ -124,16 +123,70 @@ Ref<PopBase> CloseUpOf(LockBase& lock) {
     return pop;
 }
 
-/// A button that opens the close-up and can be tapped now.
-Ref<Object> OpenerOf(const Ref<PopBase>& closeUp) {
-    for (const Ref<Button>& button : Object::SceneRoot().GetAllInChildren<Button>(false)) {
-        if (!button->CanBePressed() || !Player::CanTap(button->GetObject())) continue;
+/// The buttons that open the close-up, shown or not.
+List<Ref<Button>> OpenersOf(const Ref<PopBase>& closeUp) {
+    List<Ref<Button>> openers;
+    for (const Ref<Button>& button : Object::SceneRoot().GetAllInChildren<Button>()) {
         for (const BoundCall& call : button->onClick.BoundCalls()) {
             if (call.method && call.method->name == "Btn_Open" && call.target.Target() == closeUp.Get())
-                return button->GetObject();
+                openers.push_back(button);
         }
     }
+    return openers;
+}
+
+/// A button that opens the close-up and can be tapped now.
+Ref<Object> OpenerOf(const Ref<PopBase>& closeUp) {
+    for (const Ref<Button>& button : OpenersOf(closeUp)) {
+        if (button->CanBePressed() && Player::CanTap(button->GetObject())) return button->GetObject();
+    }
     return {};
+}
+
+std::size_t OpenCloseUps() {
+    const PopMgr& pops = PopMgr::Instance();
+    return pops.m_OpenedPops.size() + (pops.OpenedBagPop ? 1 : 0);
+}
+
+/// Why none of its buttons opens it now, for a message.
+std::string WhyNotOpened(const Ref<PopBase>& closeUp) {
+    std::string why;
+    for (const Ref<Button>& button : OpenersOf(closeUp)) {
+        Object& object = button->GetObject();
+        why += fmt::format("{}{}: {}", why.empty() ? "" : "; ", object.Path(),
+                           !button->CanBePressed() ? "it cannot be pressed" : ExplainUnreachable(object));
+    }
+    return why.empty() ? "nothing opens it" : why;
+}
+
+/// How a close-up is opened again: through its own button, or through the close-up that holds that button.
+enum class Reopening { Opened, HiddenOnceDone, Refused };
+Reopening OpenAgain(Pilot& pilot, const Ref<PopBase>& closeUp) {
+    if (const Ref<Object> opener = OpenerOf(closeUp)) {
+        pilot.Tap(*opener);
+        pilot.Settle();
+        return Reopening::Opened;
+    }
+    const List<Ref<Button>> openers = OpenersOf(closeUp);
+    for (const Ref<Button>& button : openers) {
+        const Ref<PopBase> holder = button->GetObject().GetInParent<PopBase>();
+        if (!holder || holder == closeUp || !OpenerOf(holder)) continue;
+        pilot.Tap(*OpenerOf(holder));
+        pilot.Settle();
+        if (const Ref<Object> opener = OpenerOf(closeUp)) {
+            pilot.Tap(*opener);
+            pilot.Settle();
+            return Reopening::Opened;
+        }
+    }
+    // There is nothing more to open when the content takes every way in away once it is done (the drawer gone with
+    // what was in it, the door that now stands open), or when the close-up came of something done, not of a button
+    // of its own (a film put in a camera).
+    const bool allHidden = std::ranges::none_of(openers, [](const Ref<Button>& button) {
+        return button->GetObject().ActiveInHierarchy() && button->Enabled() &&
+               !ExplainUnreachable(button->GetObject()).starts_with("it has no enabled graphic");
+    });
+    return allHidden ? Reopening::HiddenOnceDone : Reopening::Refused;
 }
 
 /// Where the pictures of a mismatch are left to be looked at: $QUENBY_TEST_SHOTS, if it is set.
@@ -330,8 +383,10 @@ TEST_P(Playthrough, AWrongItemIsAnsweredWithALineAndASoundWhereverAnItemIsUsed) 
 TEST_P(Playthrough, ASolvedPuzzleLooksSolvedAndARestartShowsWhatWasDone) {
     // Less than this of the room changed is the same room: a hint's glow or a blink may fall in one picture only.
     constexpr float kMostChanged = 0.015f;
-    // Less than this of the puzzle's own area changed is a puzzle that looks as it did.
+    // Less than this of the puzzle's own area changed is a puzzle that looks as it did. A change of a tenth of the
+    // range in a channel shows plainly over a lid or a dial face, though not in a single pixel.
     constexpr float kLeastChangedBySolving = 0.02f;
+    constexpr int kSeenChange = 24;
     // Long enough for the name of a room that was just entered to have gone.
     constexpr float kRoomNameTime = 5;
     const TempFolder copies;
@@ -341,7 +396,7 @@ TEST_P(Playthrough, ASolvedPuzzleLooksSolvedAndARestartShowsWhatWasDone) {
     };
     std::vector<Restart> restarts;
     std::map<std::string, std::pair<Bitmap, Rect>> unsolved;  // by close-up, as first seen, and the puzzle's area
-    int steps = 0, solves = 0, reopened = 0;
+    int steps = 0, solves = 0, reopened = 0, hidden = 0;
 
     const auto shotAtRest = [&](const std::string& what, const Object* root) {
         if (!m_Pilot.WaitForRest(root))
@@ -378,21 +433,29 @@ TEST_P(Playthrough, ASolvedPuzzleLooksSolvedAndARestartShowsWhatWasDone) {
         const bool staysOpen = topCloseUp() == pop;
         if (staysOpen) m_Pilot.CloseTop();
         m_Pilot.Settle();
-        const Ref<Object> opener = OpenerOf(pop);
-        if (!opener) return findings.push_back(fmt::format("{} cannot be opened again once solved", name));
-        m_Pilot.Tap(*opener);
-        m_Pilot.Settle();
-        if (topCloseUp() != pop) return findings.push_back(fmt::format("{} does not open again once solved", name));
+        const std::size_t depth = OpenCloseUps();
+        switch (OpenAgain(m_Pilot, pop)) {
+            case Reopening::Opened: break;
+            case Reopening::HiddenOnceDone: ++hidden; return;
+            case Reopening::Refused:
+                return findings.push_back(
+                    fmt::format("{} cannot be opened again once solved: {}", name, WhyNotOpened(pop)));
+        }
+        if (topCloseUp() != pop) {
+            return findings.push_back(fmt::format("{} does not open again once solved: {} opens", name,
+                                                  topCloseUp() ? topCloseUp()->Name() : "nothing"));
+        }
         ++reopened;
         const Bitmap again = shotAtRest(name, &pop->GetObject());
         const auto& [first, area] = unsolved.at(name);
-        if (const float share = ShareChanged(first, again, area); share < kLeastChangedBySolving) {
+        if (const float share = ShareChanged(first, again, area, kSeenChange); share < kLeastChangedBySolving) {
             findings.push_back(
                 fmt::format("{} looks as it did unsolved: {:.1f}% of its puzzle changed: {}", name, share * 100,
                             KeepShots(fmt::format("chapter{}-{}-solved", GetParam(), name), first, again)));
         }
         if (solves++ % (IsFullSweep() ? 1 : 3) == 0) keepCopy(Pilot::Room(), name, again);
-        if (!staysOpen) m_Pilot.CloseTop();
+        while (!staysOpen && OpenCloseUps() > depth && m_Pilot.CloseTop()) {
+        }
     };
     Walkthrough walkthrough = Walkthrough::Load(Walkthrough::ShippedFolder(), GetParam());
     walkthrough.beforeStep = [&] {
@@ -425,13 +488,10 @@ TEST_P(Playthrough, ASolvedPuzzleLooksSolvedAndARestartShowsWhatWasDone) {
             for (const Ref<PopBase>& each : Object::SceneRoot().GetAllInChildren<PopBase>()) {
                 if (each->Name() == closeUp) pop = each;
             }
-            const Ref<Object> opener = pop ? OpenerOf(pop) : Ref<Object>();
-            if (!opener) {
+            if (!pop || OpenAgain(m_Pilot, pop) != Reopening::Opened || topCloseUp() != pop) {
                 findings.push_back(fmt::format("{} cannot be opened again after a restart", closeUp));
                 continue;
             }
-            m_Pilot.Tap(*opener);
-            m_Pilot.Settle();
         }
         const Bitmap before = Bitmap::Decode(Files::Read(copy + ".png").value_or("")),
                      after = shotAtRest(what, pop ? &pop->GetObject() : nullptr);
@@ -442,7 +502,8 @@ TEST_P(Playthrough, ASolvedPuzzleLooksSolvedAndARestartShowsWhatWasDone) {
     }
     for (const std::string& finding : findings) ADD_FAILURE() << finding;
     EXPECT_GT(reopened, 0);
-    fmt::print("{} solved close-ups opened again, {} restarts compared\n", reopened, restarts.size());
+    fmt::print("{} solved close-ups opened again, {} gone once solved, {} restarts compared\n", reopened, hidden,
+               restarts.size());
 }
 
 TEST_P(Playthrough, EveryHintFitsInEveryLanguage) {

@@ -62,6 +62,14 @@ for k in (0, 1, 3, 4, 5):
     x = 320 + (k - 3) * KEY_W + KEY_W / 2
     d.rect(x - 22, 370, 44, 230, satin("#1e1612"), r=4, shadow=4)
 d.line("M40 770Q200 740 320 775T600 760", "#6a604c", 6, .4)
+# Once the tune is played the music stand folds down on the hollow where the wheel and the marbles lay.
+with d.layer("hollow", hidden=True):
+    d.rect(40, 170, 560, 160, "#120c08", "wood")
+    d.rect(52, 182, 536, 136, "#22170f", "wood wear", r=4)
+    d.glow(320, 250, 220, "#000000", .5)
+    d.rect(20, 318, 600, 36, satin("#6a4a34"), "wood wear", shadow=10, ink=2)
+    d.circle(140, 300, 16, "#1a120c")
+    d.circle(480, 296, 30, "#1a120c")
 
 d = Closeup("M4Slate", chapter=4, colour="#4e4a40", mat="planks")
 d.rect(40, 140, 560, 480, satin("#6a4a34"), "wood wear", shadow=16, ink=2)

@@ -10,7 +10,8 @@ namespace Quenby {
 void LockSelectBase::Describe(Class<LockSelectBase, LockBase>& c) { c.Field("m_Key", &LockSelectBase::m_Key); }
 
 void LockSelectBase::OpenInit() {
-    for (const Ref<Image>& trigger : m_Triggers) trigger->SetColor(kGrey);
+    // Opened, it shows the keys that opened it pressed and the others up, as they were left when it was solved.
+    for (int i = 0; i < m_Triggers.Count(); ++i) m_Triggers[i]->SetColor(m_Key.Contains(i) ? kGrey : Color::White());
     LockBase::OpenInit();
 }
 
