@@ -162,6 +162,8 @@ std::string WhyNotOpened(const Ref<PopBase>& closeUp) {
 /// How a close-up is opened again: through its own button, or through the close-up that holds that button.
 enum class Reopening { Opened, HiddenOnceDone, Refused };
 Reopening OpenAgain(Pilot& pilot, const Ref<PopBase>& closeUp) {
+    // Its precondition says when there is nothing left in it to see: then it no longer opens.
+    if (!closeUp->HasAnythingLeft()) return Reopening::HiddenOnceDone;
     if (const Ref<Object> opener = OpenerOf(closeUp)) {
         pilot.Tap(*opener);
         pilot.Settle();

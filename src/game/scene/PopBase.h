@@ -38,6 +38,8 @@ public:
     }
     void ShowBlack();
     void HideBlack();
+    /// False once its precondition says there is nothing left in it to see: then it answers with a tip, not by opening.
+    bool HasAnythingLeft() const;
 
     bool m_ShowFg = true;
     Strings m_OpenOperation;
@@ -56,9 +58,6 @@ protected:
     Ref<Object> m_InitTransform;
     Ref<ComponentPostprocessBase> m_Postprocess;
     int chat_index = 0;
-
-private:
-    bool HasAnythingLeft() const;
 };
 
 /// A close-up in the bag's layer, one at a time. One that is opened from an item can use that item up.

@@ -29,6 +29,17 @@ void LockChineseCheckers::CloseInit() {
     ReStart();
 }
 
+void LockChineseCheckers::OpenInit() {
+    // Solved, each ball stands in the home of its colour, as it was left.
+    for (MapPoint& point : m_Map) {
+        point.Ball = point.KeyBall;
+        if (point.Ball == MapPoint::kNone) continue;
+        Tweens::Kill(m_BallTrans[point.Ball]);
+        m_BallTrans[point.Ball]->SetLocalPosition(point.Trans->LocalPosition());
+    }
+    LockBase::OpenInit();
+}
+
 void LockChineseCheckers::ReStart() {
     for (int i = 0; i < m_Map.Count(); ++i) {
         MapPoint& point = m_Map[i];

@@ -36,6 +36,7 @@ public:
 
 protected:
     void CloseInit() override;
+    void OpenInit() override;
 
 private:
     int FreeNeighbour(int point) const;

@@ -213,6 +213,8 @@ void M4CatchEggGame::GameOver(bool won) {
     while (!m_EggInUseList.empty()) RecycleEgg(*m_EggInUseList.back(), false);
     while (!m_PunishInUseList.empty()) RecyclePunish(*m_PunishInUseList.back());
     m_StartBtn->SetActive(!won);
+    // Won, the basket goes back to the middle where it stood, so that the coop looks the same after a restart.
+    if (won) MoveCatcherTo(0);
 }
 
 }  // namespace Quenby
