@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/Callback.h"
@@ -23,6 +24,12 @@ public:
     static Id Begin(const Tracked& owner, std::string key, Action hurry = {});
     /// It has ended, and with `saved` its key was written; a settling quit reports that key. Clears `id`.
     static void End(Id& id, bool saved = true);
+
+    /// For a wait that several callbacks share: what it names stays listed until End, or until the last copy goes,
+    /// as it does with a delayed call cancelled or a routine stopped. That end saved nothing, and so is not reported.
+    using Holding = std::shared_ptr<Id>;
+    static Holding Hold(const Tracked& owner, std::string key, Action hurry = {});
+    static void End(const Holding& holding, bool saved = true) { End(*holding, saved); }
 
     /// True from the moment a quit begins to settle.
     static bool IsSettling();
