@@ -38,9 +38,9 @@ public:
     /// True while something that is to save this key is under way.
     static bool IsListed(const std::string& key);
 
-    /// Steps the world on its own clock, without input, hurrying each thing that is under way, until none is left or
-    /// `realSeconds` have passed; then a few frames more, so that what a frame defers is done and committed. Answers
-    /// the keys saved by what it settled, in the order they were saved.
+    /// Steps the world on its own clock, without input, hurrying each thing that is under way, until none has been for
+    /// a few frames (in which what a frame defers is done and committed, and what a short pause starts is listed in
+    /// turn) or `realSeconds` have passed. Answers the keys saved by what it settled, in the order they were saved.
     static List<std::string> Settle(float realSeconds);
 };
 
