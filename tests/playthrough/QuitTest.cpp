@@ -51,6 +51,8 @@ const QuitCase kCases[] = {
      {"finish 1 any", "finish 2 any", "steps 3 M3_2_Trunk M3_13_Fuse"},
      "steps 3 M3_4_Fuse M3_4_Fuse",
      "M3_4_Fuse"},
+    // Two paragraphs in two rooms with a walk between them, and then a mail, a phone chat and the key.
+    {"OpeningCutOfChapterTwo", {"finish 1 any"}, "start", "M2_1_CutPlayed"},
     // A group that saves a moment after its last member, and then plays a chat and calls on the close-up.
     {"StatueAfterItsLastStone",
      {"finish 1 any", "steps 2 WatchChatC2_1_VeraAsks M2_8_Moth"},
@@ -106,7 +108,10 @@ protected:
         m_World.reset();
         fs::remove_all(m_Folder / "files");
         fs::copy(m_Kept.Path(), m_Folder / "files", fs::copy_options::recursive);
-        Play();
+        // An action that the chapter's opening plays is played from the title.
+        if (GetParam().action != "start") return Play();
+        Boot();
+        m_Pilot.WaitForTitle();
     }
 
     /// Restarts and reads what the action left.
