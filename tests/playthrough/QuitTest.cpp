@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/UnderWay.h"
 #include "engine/time/Time.h"
+#include "game/hud/BagCompound.h"
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/GameBase.h"
@@ -346,6 +347,67 @@ TEST_P(QuitInTheLidTest, OpensTheChestOnceAndShowsTheRestOfItsChatAtTheNextStart
 
 INSTANTIATE_TEST_SUITE_P(TestChapter, QuitInTheLidTest, testing::ValuesIn(kLidMoments),
                          [](const testing::TestParamInfo<LidMoment>& info) { return std::string(info.param.name); });
+
+/// The test chapter's hammer, made of a handle and a head: the parts gather, the result is offered, the player takes
+/// it.
+class QuitInACombinationTest : public GameTest, public testing::WithParamInterface<bool> {
+protected:
+    static int CountOf(const std::string& item) {
+        int count = 0;
+        for (const auto& slot : GameBase::Bag()->GetObject().GetAllInChildren<BagItem>()) {
+            count += slot->m_Info && slot->m_Info->m_ItemName == item;
+        }
+        return count;
+    }
+
+    static bool IsOffered() {
+        const auto cards = GameBase::Bag()->GetObject().GetAllInChildren<BagCompoundGetItem>();
+        return std::ranges::any_of(cards, [](const auto& card) { return card->IsOffering(); });
+    }
+
+    static bool IsGathering() {
+        const auto panels = GameBase::Bag()->GetObject().GetAllInChildren<BagCompound>();
+        return !IsOffered() && std::ranges::any_of(panels, [](const auto& panel) { return panel->IsCombining(); });
+    }
+
+    void GatherTheParts() {
+        m_Pilot.TapAndSettle("toWorkshop");
+        m_Pilot.TapAndSettle("key");
+        m_Pilot.TapAndSettle("chest");
+        m_Pilot.Use("Test_Key", "lid");
+        m_Pilot.ReturnToRoom();
+        m_Pilot.TapAndSettle("cloth");
+        m_Pilot.Rub("Test_Cloth", "dust");
+        m_Pilot.Select("Test_Box");
+        m_Pilot.TapAndSettle("inside");
+        m_Pilot.ReturnToRoom();
+    }
+};
+
+// Quit while the parts gather, and while the result waits to be taken: either way the hammer is in the bag, once.
+TEST_P(QuitInACombinationTest, GivesTheResultOnceAndTakesTheParts) {
+    const bool isOffered = GetParam();
+    Play();
+    GatherTheParts();
+    ASSERT_EQ(CountOf("Test_Handle") + CountOf("Test_Head"), 2);
+    m_AfterFrame = [&] {
+        if (isOffered ? IsOffered() : IsGathering()) throw QuitRequest{};
+    };
+    EXPECT_THROW(m_Pilot.Combine("Test_Handle", {"Test_Head"}), QuitRequest);
+    m_AfterFrame = {};
+    EXPECT_TRUE(Quit::Settle().Contains("Test_Hammer"));
+
+    m_World.reset();
+    Play();
+    EXPECT_EQ(CountOf("Test_Hammer"), 1);
+    EXPECT_EQ(CountOf("Test_Handle"), 0);
+    EXPECT_EQ(CountOf("Test_Head"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TestChapter, QuitInACombinationTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WhileTheResultWaits" : "WhileThePartsGather";
+                         });
 
 }  // namespace
 }  // namespace Quenby
