@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "engine/base/Error.h"
 #include "engine/input/Input.h"
@@ -81,6 +83,50 @@ SDL_GLContext OpenContext(SDL_Window& window) {
     return context;
 }
 
+/// Shows parts of a GLX window's back buffer on screen and leaves the buffer as it was, where the driver offers that.
+/// A window shown so keeps its picture from frame to frame, and a frame shows only what it changed; a swap would leave
+/// the back buffer undefined, and the picture would have to be kept elsewhere and copied whole each time.
+class PartShower {
+public:
+    static std::optional<PartShower> Find() {
+        using GetCurrent = void* (*)();
+        using GetDrawable = unsigned long (*)();
+        using QueryExtensions = const char* (*)(void* display, int screen);
+        const auto context = reinterpret_cast<GetCurrent>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+        const auto display = reinterpret_cast<GetCurrent>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        const auto drawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        // On EGL there is no current GLX context, and a GLX loader hands out entry points for any name it is asked.
+        if (!context || !display || !drawable || !query || !copy || !context() || !display()) return std::nullopt;
+        // The first screen: SDL opens its windows there.
+        const char* extensions = query(display(), 0);
+        const std::string_view names = extensions ? extensions : "";
+        if (names.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return std::nullopt;
+        return PartShower(copy, display(), drawable());
+    }
+
+    /// In the surface's pixels, y up. Each copy waits for the renderer's threads, which costs more than copying the
+    /// pixels in between, so the parts go in one.
+    void Show(const std::vector<Rect>& parts) const {
+        if (parts.empty()) return;
+        Rect all = parts.front();
+        for (const Rect& part : parts) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
+        const glm::ivec2 corner(all.min), size = glm::ivec2(all.max) - corner;
+        if (size.x > 0 && size.y > 0) m_Copy(m_Display, m_Drawable, corner.x, corner.y, size.x, size.y);
+    }
+
+private:
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    PartShower(Copy copy, void* display, unsigned long drawable)
+        : m_Copy(copy), m_Display(display), m_Drawable(drawable) {}
+
+    Copy m_Copy;
+    void* m_Display;
+    unsigned long m_Drawable;
+};
+
 }  // namespace
 
 struct DesktopWindow::State {
@@ -101,6 +147,8 @@ struct DesktopWindow::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     Renderer renderer;
+    /// In a visible window, when the driver can show it in part.
+    std::optional<PartShower> partShower;
     /// Set when the window does not show the picture last drawn.
     bool needsShowing = true;
     bool quitRequested = false;
@@ -108,6 +156,11 @@ struct DesktopWindow::State {
 
 DesktopWindow::DesktopWindow(const std::string& title, Mode mode) : m_State(std::make_unique<State>(title, mode)) {
     SDL_GL_SetSwapInterval(mode == Mode::Visible ? 1 : 0);
+    // An offscreen surface is never swapped, and keeps what is drawn on it.
+    if (mode == Mode::Visible) {
+        m_State->partShower = IsSet("QUENBY_WHOLE_SWAPS") ? std::nullopt : PartShower::Find();
+        m_State->renderer.KeepPictureInTexture(!m_State->partShower);
+    }
     // An input method would swallow keys while no text field wants them.
     SDL_StopTextInput();
 }
@@ -144,9 +197,13 @@ bool DesktopWindow::QuitRequested() const { return m_State->quitRequested; }
 bool DesktopWindow::DrawIfChanged() {
     State& state = *m_State;
     if (SDL_GetWindowFlags(state.window.get()) & SDL_WINDOW_MINIMIZED) return false;
-    if (!state.Prepare() && !state.needsShowing) return false;
+    // What the window showed may be gone, or be older than the picture drawn for a screenshot.
+    if (state.needsShowing) state.renderer.Forget();
+    if (!state.Prepare()) return false;
     state.renderer.Draw();
-    if (state.mode == Mode::Visible) {
+    if (state.partShower) {
+        state.partShower->Show(state.renderer.Changed());
+    } else if (state.mode == Mode::Visible) {
         SDL_GL_SwapWindow(state.window.get());
     } else {
         state.renderer.Finish();
