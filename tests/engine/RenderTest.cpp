@@ -326,8 +326,8 @@ TEST_F(RenderTest, APictureDrawnInPartIsThePictureDrawnWhole) {
     };
     Window();
     for (const Redraw& scene : scenes) {
-        for (const auto& [surface, keepsPicture] : {std::pair{glm::ivec2(640, 1136), false}, {{533, 1000}, false},
-                                                    {{640, 1136}, true}, {{531, 940}, true}}) {
+        for (const auto& [surface, keepsPicture] :
+             {std::pair{glm::ivec2(640, 1136), false}, {{533, 1000}, false}, {{640, 1136}, true}, {{531, 940}, true}}) {
             SCOPED_TRACE(fmt::format("{}, on {} × {}{}", scene.what, surface.x, surface.y,
                                      keepsPicture ? ", kept in a texture" : ""));
             for (const Ref<Object>& object : Object::SceneRoot().Children()) object->Destroy();
