@@ -62,11 +62,13 @@ TEST_F(WindowGallery, EveryWindowFitsItsWordsInEveryLanguage) {
         Look("review");
         Close(WindowName::Window_Review);
         Window_Notice::OpenNoticePage(Window_Notice::kNoMoreChapters);
-        m_Pilot.Wait(8);
+        m_Pilot.Wait(30);
         Look("notice");
         Close(WindowName::Window_Notice);
         Window_CW::OpenWindow()->ShowDeleteData({});
         Look("message");
+        Window_CW::OpenWindow()->ShowLeaveGame({});
+        Look("leave");
         Close(WindowName::Window_CW);
         Pop_Rate::OpenRate(Unowned([](int) {}));
         m_Pilot.Wait(1);

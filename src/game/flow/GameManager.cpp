@@ -3,6 +3,7 @@
 #include "core/assets/AssetBundleManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/lib/CoreHooks.h"
+#include "core/lib/EventCenter.h"
 #include "core/lib/Tools.h"
 #include "core/localization/LanguageManager.h"
 #include "core/save/DataMgr.h"
@@ -80,10 +81,13 @@ void GameManager::Init() {
     Window_Start::OpenWindow();
     ShowAdManager::Instance().Init();
     Window_CW::OpenWindow()->Close();
+    EventCenter::AddEvent(this, QSDK::kAskToLeaveEvent, {this, &GameManager::AskToLeave});
     if (isDebug) DataMgr::SetGold(kDebugGold);
 }
 
 void GameManager::ShowLogoEnd() { Tools::GetIdfa(); }
+
+void GameManager::AskToLeave() { Window_CW::OpenWindow()->ShowLeaveGame(&Tools::ExitGame); }
 
 void GameManager::BackToStart() {
     DataMgr::SetIsReView(false);
