@@ -97,14 +97,29 @@ public:
         const auto drawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
         const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
         const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        const auto size = reinterpret_cast<QuerySize>(SDL_GL_GetProcAddress("glXQueryDrawable"));
         // On EGL there is no current GLX context, and a GLX loader hands out entry points for any name it is asked.
-        if (!context || !display || !drawable || !query || !copy || !context() || !display()) return std::nullopt;
+        if (!context || !display || !drawable || !query || !copy || !size || !context() || !display()) {
+            return std::nullopt;
+        }
         // The first screen: SDL opens its windows there.
         const char* extensions = query(display(), 0);
         const std::string_view names = extensions ? extensions : "";
         if (names.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return std::nullopt;
-        return PartShower(copy, display(), drawable());
+        return PartShower(copy, size, display(), drawable());
     }
+
+    /// Whether the back buffer is the size of the window, as drawn for. The driver sizes the buffer anew only when it
+    /// is swapped, and a copy from outside it is an error that ends the program: after the window changed size, or
+    /// while it does, a frame is swapped whole instead.
+    bool Fits(glm::ivec2 drawn) {
+        unsigned width = 0, height = 0;
+        m_QuerySize(m_Display, m_Drawable, kGlxWidth, &width);
+        m_QuerySize(m_Display, m_Drawable, kGlxHeight, &height);
+        return glm::ivec2(width, height) == drawn && drawn == m_Swapped;
+    }
+    /// After a swap of a picture drawn at that size.
+    void Swapped(glm::ivec2 size) { m_Swapped = size; }
 
     /// In the surface's pixels, y up. Each copy waits for the renderer's threads, which costs more than copying the
     /// pixels in between, so the parts go in one.
@@ -118,11 +133,15 @@ public:
 
 private:
     using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using QuerySize = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
+    static constexpr int kGlxWidth = 0x801D, kGlxHeight = 0x801E;
 
-    PartShower(Copy copy, void* display, unsigned long drawable)
-        : m_Copy(copy), m_Display(display), m_Drawable(drawable) {}
+    PartShower(Copy copy, QuerySize querySize, void* display, unsigned long drawable)
+        : m_Copy(copy), m_QuerySize(querySize), m_Display(display), m_Drawable(drawable) {}
 
     Copy m_Copy;
+    QuerySize m_QuerySize;
+    glm::ivec2 m_Swapped{0};
     void* m_Display;
     unsigned long m_Drawable;
 };
@@ -137,9 +156,17 @@ struct DesktopWindow::State {
           context(OpenContext(*window), SDL_GL_DeleteContext) {}
 
     bool Prepare() {
-        int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(window.get(), &width, &height);
-        return renderer.Prepare(width, height);
+        SDL_GL_GetDrawableSize(window.get(), &drawableSize.x, &drawableSize.y);
+        return renderer.Prepare(drawableSize.x, drawableSize.y);
+    }
+
+    void Show() {
+        if (partShower && partShower->Fits(drawableSize)) return partShower->Show(renderer.Changed());
+        SDL_GL_SwapWindow(window.get());
+        if (!partShower) return;
+        // What the back buffer holds after a swap is not to be trusted.
+        partShower->Swapped(drawableSize);
+        renderer.Forget();
     }
 
     Mode mode;
@@ -149,6 +176,7 @@ struct DesktopWindow::State {
     Renderer renderer;
     /// In a visible window, when the driver can show it in part.
     std::optional<PartShower> partShower;
+    glm::ivec2 drawableSize{0};
     /// Set when the window does not show the picture last drawn.
     bool needsShowing = true;
     bool quitRequested = false;
@@ -201,10 +229,8 @@ bool DesktopWindow::DrawIfChanged() {
     if (state.needsShowing) state.renderer.Forget();
     if (!state.Prepare()) return false;
     state.renderer.Draw();
-    if (state.partShower) {
-        state.partShower->Show(state.renderer.Changed());
-    } else if (state.mode == Mode::Visible) {
-        SDL_GL_SwapWindow(state.window.get());
+    if (state.mode == Mode::Visible) {
+        state.Show();
     } else {
         state.renderer.Finish();
     }
