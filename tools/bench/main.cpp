@@ -343,6 +343,7 @@ private:
 int Run(const std::vector<std::string>& arguments) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
     // These open a window on the display; the rest need none.
+    if (arguments.size() == 2 && (arguments[0] == "idle" || arguments[0] == "title")) unsetenv("SDL_VIDEODRIVER");
     if (arguments.size() == 2 && arguments[0] == "idle") ProbeIdle(arguments[1]);
     if (arguments.size() == 2 && arguments[0] == "title") ProbeTitle(arguments[1]);
     setenv("SDL_VIDEODRIVER", "offscreen", true);
