@@ -24,6 +24,11 @@ public:
     void PlayToEnd(Pilot& pilot, Puzzles puzzles) const;
     /// Plays only the steps from the one named `first` to the one named `last`; an empty name sets no limit.
     void Play(Pilot& pilot, Puzzles puzzles, const std::string& first, const std::string& last) const;
+    /// Closes the close-ups and walks by the ways that are open to the room that `room` names, as before a step.
+    void Visit(const std::string& room, Pilot& pilot) const;
+
+    /// Called before each step that is still to do, once the close-ups are closed and all has come to rest.
+    std::function<void()> beforeStep;
 
 private:
     using Words = List<std::string>;

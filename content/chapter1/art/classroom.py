@@ -182,11 +182,11 @@ with d.layer("cable", hidden=True):
     d.wire("M220 300C220 480 130 480 160 620S340 830 345 740", "#3b3d44", 10)
     plate(d, 220, 240, 124, 150, "#e4dfd0", "wear", r=18, screws=False)
     d.emblem("bolt", 220, 235, 64, ORANGE)
-with d.layer("plugEnd", hidden=True, hit=(250, 500, 200, 280)):
+with d.layer("plugEnd", hidden=True):
     d.rect(333, 684, 24, 22, metal(STEEL), r=3).rect(328, 702, 34, 48, satin("#3b3d44"), r=6, shadow=4)
 with d.layer("phone", hidden=True):
     old_phone(d.at(345, 560, 3.1))
-with d.layer("phoneLit", hidden=True, hit=(265, 400, 160, 315)):
+with d.layer("phoneLit", hidden=True):
     d.rect(289, 451, 112, 99, lit("#b9f0d0"), r=9).glow(345, 500, 170, "#b9f0d0", .35).emblem("bolt", 345, 500, 56, "#24483a")
 
 d = Closeup("OldPhone", colour=OAK, mat="wood wear")
@@ -251,11 +251,13 @@ with d.layer("open", hidden=True):
         d.at(250 + i * 22, 560 + i * 26, 1, -4 + i * 3).rect(-190, -110, 340, 200, satin(darker(colour, .25)), "wear", r=6, shadow=6)
 with d.layer("flask", hidden=True):
     flask(d.at(520, 570, 2.6, 6))
-with d.layer("case", hidden=True):
-    q = d.at(245, 610, .6, -8)
-    pencil_case(q)
-    for x in (-106, 0, 106):
-        wheel(q, x, 0, 98, 160, "A")
+# The pencil case as it lies in the bag: still locked, and once its lock is solved, set to the name that opened it.
+for name, letters in (("case", "AAA"), ("caseSolved", "REN")):
+    with d.layer(name, hidden=True):
+        q = d.at(245, 610, .6, -8)
+        pencil_case(q)
+        for x, letter in zip((-106, 0, 106), letters):
+            wheel(q, x, 0, 98, 160, letter)
 with d.layer("pocket", hidden=True):
     d.shape("M30 670Q320 720 610 670V724Q610 780 554 780H86Q30 780 30 724Z", satin(darker(SATCHEL, .1)), "wear")
 

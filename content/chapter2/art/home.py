@@ -100,7 +100,7 @@ def birthday_card(p):
 
 with d.layer("card", hidden=True):
     birthday_card(d.at(250, 420, 1, -8))
-with d.part("carKey", 465, 450, 150, 230, hidden=True) as p:
+with d.part("carKey", 465, 450, 150, 230, hidden=True, hit=(415, 335, 100, 230)) as p:
     p.wire("M0-112V-80", STEEL, 6)
     car_key(p.at(0, 8, 1.6, 180))
 with d.part("coin", 440, 640, 100, hidden=True) as p:
@@ -123,6 +123,11 @@ for i, p in d.grid("key", 340, 460, 3, 2, 124, gap=8):
     button(p, 0, 0, 114, mark=SIGNS[i], colour="#f0dfb4")
 with d.part("enter", 340, 672, 230, 104) as p:
     button(p, 0, 0, 220, 94, "key", "#7fb58a", r=20)
+bulb(d, 500, 672, 15, "#6fe39a", on=False)
+# Once the code has been taken the key stays lit, so that the panel, looked at again, shows the door open.
+with d.layer("granted", hidden=True):
+    bulb(d, 500, 672, 15, "#6fe39a")
+    d.glow(340, 672, 230, "#9dffc0", .8, ry=110)
 
 s = Sheet("M2HomeThings", chapter=2)
 with s.item("M2_CarKey", turn=35, scale=.9) as p:

@@ -37,7 +37,10 @@ void M4TrapsOp::OnPointerClick(const PointerEvent& event) {
     if (m_IsRunning || IsDo(m_OperationName)) return;
     if (!m_ItemName.empty()) {
         if (!Bag()->IsSelectItem()) return Explain(m_NoSelectChatID, m_NoSelectTipID);
-        if (!Bag()->IsSelect(m_ItemName)) return Explain(m_WrongChatID, m_WrongTipID);
+        if (!Bag()->IsSelect(m_ItemName)) {
+            PlayWrongItem();
+            return Explain(m_WrongChatID, m_WrongTipID);
+        }
     }
     m_IsRunning = true;
     m_Steps.empty() ? Finish() : StartStep(0);
