@@ -1,5 +1,6 @@
 #include "chapters/m4/village/M4TrapsOp.h"
 
+#include "engine/scene/UnderWay.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/Remarks.h"
 
@@ -43,6 +44,8 @@ void M4TrapsOp::OnPointerClick(const PointerEvent& event) {
         }
     }
     m_IsRunning = true;
+    // Its clips and chats need no hurrying: a settling quit taps the chats through and lets the time pass.
+    m_UnderWay = UnderWay::Begin(*this, m_OperationName);
     m_Steps.empty() ? Finish() : StartStep(0);
 }
 
@@ -66,6 +69,7 @@ void M4TrapsOp::Finish() {
     SaveDo(m_OperationName);
     Switch(m_EndObjFalse, m_EndObjTrue);
     SetCanTouch(true);
+    UnderWay::End(m_UnderWay);
 }
 
 void M4TrapsOp::Switch(const Objects& off, const Objects& on) const {
