@@ -19,6 +19,14 @@ void LockClickBase::Btn_TriggerClick(int index) {
     if (verdict == Verdict::Wrong) Blink();
 }
 
+void LockClickBase::OpenInit() {
+    // Opened, the buttons of its run stay pushed in, as the run that opened it left them.
+    for (const char symbol : m_Key) {
+        if (const int index = symbol - '0'; index >= 0 && index < m_Triggers.Count()) PushIn(index);
+    }
+    LockBase::OpenInit();
+}
+
 void LockClickBase::PushIn(int index) {
     constexpr float kPushedIn = 0.6f;
     if (m_OwnColours.empty()) {

@@ -24,6 +24,9 @@ class LockClickBase : public SequenceLock {
 public:
     void Btn_TriggerClick(int index) override;
 
+protected:
+    void OpenInit() override;
+
 private:
     void PushIn(int index);
     void PopOut();
