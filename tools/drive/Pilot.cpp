@@ -112,6 +112,9 @@ void Pilot::WaitForTitle() {
 }
 
 void Pilot::StartGame() {
+    // What the title has to say first, about the saves, is read and acknowledged.
+    while (IsShowing(WindowName::Window_CW) && TapIfThere("Window_CW.Btn_CWYes")) {
+    }
     PressButton("Window_Start.Btn_Start");
     WaitUntil([] { return Chapter() || IsShowing(WindowName::Window_Notice); }, kShortPatience, "the chapter to open");
 }

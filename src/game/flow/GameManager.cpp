@@ -3,6 +3,7 @@
 #include "core/assets/AssetBundleManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/lib/CoreHooks.h"
+#include "core/lib/DelayCallAction.h"
 #include "core/lib/Tools.h"
 #include "core/localization/LanguageManager.h"
 #include "core/save/DataMgr.h"
@@ -80,6 +81,8 @@ void GameManager::Init() {
     Window_Start::OpenWindow();
     ShowAdManager::Instance().Init();
     Window_CW::OpenWindow()->Close();
+    Q_SDK::DelayCallAction::Instance().AddUpdateAction("SaveNotices",
+                                                       {this, [](float) { Window_CW::TellWaitingSaveNotice(); }});
     if (isDebug) DataMgr::SetGold(kDebugGold);
 }
 
