@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 
@@ -106,8 +108,11 @@ void DesktopHost::SetBusy(bool busy) {
 bool DesktopHost::IsWebAddress(std::string_view url) {
     const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == '\x7f'; };
     if (std::ranges::any_of(url, isBlankOrControl)) return false;
+    // A scheme is the same in any case.
+    std::string start(url.substr(0, 8));
+    std::ranges::transform(start, start.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const std::string_view scheme : {"http://", "https://"}) {
-        if (url.starts_with(scheme)) return url.size() > scheme.size() && url[scheme.size()] != '/';
+        if (start.starts_with(scheme)) return url.size() > scheme.size() && url[scheme.size()] != '/';
     }
     return false;
 }
