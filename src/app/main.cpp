@@ -5,7 +5,6 @@
 #include "app/LogFile.h"
 #include "app/MainLoop.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Error.h"
 #include "engine/io/Folders.h"
 #include "engine/scene/World.h"
 #include "host/desktop/DesktopHost.h"
@@ -40,14 +39,7 @@ int main(int argc, char** argv) {
     try {
         const Options options = Options::Parse(argc, argv, Options::Program::Game);
         std::optional<DesktopWindow> window;
-        try {
-            while (Play(options, window) == DesktopHost::AppRequest::Restart) {
-            }
-        } catch (const Error& error) {
-            // A refused data folder or settings file: said where it is seen, as well as on standard error.
-            fmt::print(stderr, "{}\n", error.what());
-            DesktopHost::AlertBeforeStart(error.what());
-            return 1;
+        while (Play(options, window) == DesktopHost::AppRequest::Restart) {
         }
         return 0;
     } catch (const std::exception& error) {

@@ -58,12 +58,6 @@ void DesktopHost::Tick() {
 }
 
 void DesktopHost::Run(const Dialog& dialog) {
-    if (const int pressed = Show(dialog); pressed > 0) {
-        Messages().Post(HostMessages::kSdkObject, dialog.answer, std::to_string(pressed));
-    }
-}
-
-int DesktopHost::Show(const Dialog& dialog) {
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (const std::string& label : dialog.buttons) {
         buttons.push_back({.buttonid = static_cast<int>(buttons.size()) + 1, .text = label.c_str()});
@@ -77,14 +71,9 @@ int DesktopHost::Show(const Dialog& dialog) {
     int pressed = 0;
     if (SDL_ShowMessageBox(&box, &pressed) < 0) {
         LogWarning("Alert, not shown ({}): {}: {}", SDL_GetError(), dialog.title, dialog.message);
-        return 0;
+    } else if (pressed > 0) {
+        Messages().Post(HostMessages::kSdkObject, dialog.answer, std::to_string(pressed));
     }
-    return pressed;
-}
-
-void DesktopHost::AlertBeforeStart(const std::string& message) {
-    // Started from a desktop menu, standard error goes nowhere that the player sees.
-    Show({.title = "Quenby", .message = message, .buttons = {"OK"}});
 }
 
 void DesktopHost::ShowProgressDialog(Text title, Text message) {

@@ -87,10 +87,6 @@ public:
 
     AdMediation* Mediation() override;
 
-    /// Before there is a game to hold an alert, as when the data folder is refused: shows the reason at once and
-    /// waits for OK. Nothing is shown where there is no display.
-    static void AlertBeforeStart(const std::string& message);
-
 private:
     struct Dialog {
         std::string title;
@@ -102,8 +98,6 @@ private:
 
     void Open(Dialog dialog);
     void Run(const Dialog& dialog);
-    /// The number of the button pressed; 0 when none was, or the box could not be shown.
-    static int Show(const Dialog& dialog);
     void SetBusy(bool busy);
 
     Options m_Options;
