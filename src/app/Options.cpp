@@ -28,6 +28,10 @@ Options Options::Parse(int argc, char** argv, Program program) {
     if (program == Program::Driver) {
         app.add_option("--seed", options.seed, "Decides every random deal")->type_name("N");
         app.add_option("--content", options.contentDir, "Compiled content other than the game's")->type_name("DIR");
+        app.add_option("--quit-after", options.quitAfter,
+                       "Quits, as a closed window would, at this many seconds of play")
+            ->type_name("SECONDS")
+            ->check(CLI::NonNegativeNumber);
         app.add_option("SCRIPT", options.script, "The script; - reads standard input")->required();
     }
     try {

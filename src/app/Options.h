@@ -20,6 +20,8 @@ struct Options {
     std::string contentDir = ProgramFolder() + "/content";
     std::uint64_t seed = 1;
     std::string script;
+    /// For the driver: a quit at this moment of the virtual clock, whatever the script is doing. Negative: none.
+    double quitAfter = -1;
 };
 
 }  // namespace Quenby

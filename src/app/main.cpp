@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/LogFile.h"
 #include "app/MainLoop.h"
+#include "app/Quit.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Folders.h"
 #include "engine/scene/World.h"
@@ -27,7 +28,9 @@ DesktopHost::AppRequest Play(const Options& options, std::optional<DesktopWindow
     Host::Install(host);
 
     Game::Start();
-    RunMainLoop(*window, [&] { return host->Request() != DesktopHost::AppRequest::None; });
+    RunMainLoop(*window, [&] { return Quit::IsSignalled() || host->Request() != DesktopHost::AppRequest::None; });
+    // A restart follows a restored backup, whose files must stay as they are; every other end is a quit.
+    if (host->Request() != DesktopHost::AppRequest::Restart) Quit::Settle();
     return host->Request();
 }
 
@@ -38,8 +41,9 @@ int main(int argc, char** argv) {
     using namespace Quenby;
     try {
         const Options options = Options::Parse(argc, argv, Options::Program::Game);
+        Quit::WatchSignals();
         std::optional<DesktopWindow> window;
-        while (Play(options, window) == DesktopHost::AppRequest::Restart) {
+        while (Play(options, window) == DesktopHost::AppRequest::Restart && !Quit::IsSignalled()) {
         }
         return 0;
     } catch (const std::exception& error) {

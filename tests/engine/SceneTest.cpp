@@ -59,6 +59,17 @@ Routine Countdown(std::string name, int from) {
     }
 }
 
+/// Uses, as it goes, a service that was made after it.
+class LastWords : public Component {
+public:
+    Ref<Wired> service;
+    std::string* heard = nullptr;
+
+private:
+    void OnDisable() override { *heard += service->Name() + " "; }
+    void OnDestroy() override { *heard += service->Name(); }
+};
+
 class SceneTest : public WorldTest {
 protected:
     SceneTest() { ClassRegistry::Add<Wired>(); }
@@ -108,6 +119,17 @@ TEST_F(SceneTest, AHookMayFailOrDestroyItsOwnObjectAndTheFrameGoesOn) {
     Step(2);
     EXPECT_TRUE(TakeError("Parent/Child (HookProbe): Index 3 is outside a list of 1"));
     EXPECT_EQ(updates, 2);
+}
+
+TEST_F(SceneTest, AnEndingWorldRunsEveryHookBeforeItDestroysAnObject) {
+    std::string heard;
+    auto& user = m_Child.Add<LastWords>();
+    user.heard = &heard;
+    user.service = Object::Create("Service").Add<Wired>();
+    Step();
+    // The service is the newest top-level object, and so the first to go.
+    NewWorld();
+    EXPECT_EQ(heard, "Service Service");
 }
 
 TEST_F(SceneTest, AnchoredLocalAndWorldPositionsDiffer) {

@@ -75,6 +75,8 @@ void Script::Run(const std::string& line) {
             .Play(m_Pilot, Walkthrough::Puzzles::Solve, words[2], words[3]);
     } else if (verb == "do" && count >= 1) {
         MakeMove(m_Pilot, {words.begin() + 1, words.end()}, false);
+    } else if (verb == "quit" && count == 0) {
+        throw QuitRequest{};
     } else if (verb == "gallery" && count == 1) {
         StartGallery(words[1]);
     } else {

@@ -8,6 +8,9 @@
 
 namespace Quenby {
 
+/// Thrown by the line `quit`, and by the frame at which `--quit-after` falls: the run settles and ends there.
+struct QuitRequest {};
+
 /// Runs the lines of a driver script against the current world. docs/testing.md lists them.
 class Script {
 public:

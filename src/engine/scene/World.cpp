@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 
@@ -21,6 +22,20 @@ World::World(std::uint64_t seed) : m_Root(new Object({})) {
 
 World::~World() {
     m_Closing = true;
+    // The scene goes in three sweeps, each over all of it: disable hooks, destroy hooks, then the objects. Taken one
+    // top-level object at a time, a service made on first use (newer than the UI that uses it) would be gone before
+    // the UI's hooks ran, and a close-up that saves as it hides would reach for it.
+    List<Ref<Component>> switchedOff;
+    m_Root->m_ActiveInHierarchy = false;
+    for (int i = m_Root->ChildCount(); i-- > 0;) m_Root->Child(i).MarkActive(switchedOff);
+    for (const Ref<Component>& component : switchedOff) {
+        if (component) component->Refresh();
+    }
+    for (int i = m_Root->ChildCount(); i-- > 0;) {
+        for (const Ref<Object>& object : m_Root->Child(i).Subtree()) {
+            for (std::size_t c = 0; object && c < object->m_Components.size(); ++c) object->m_Components[c]->Shutdown();
+        }
+    }
     while (m_Root->ChildCount() > 0) m_Root->Child(m_Root->ChildCount() - 1).DestroyNow();
     RunPhase(Phase::Commit);
     m_Graveyard.clear();

@@ -20,6 +20,7 @@
 #include "game/scene/PanelMgr.h"
 #include "game/scene/PopBase.h"
 #include "game/scene/PopMgr.h"
+#include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowManager.h"
 
@@ -141,6 +142,7 @@ void MissionBase::Open() {
     m_CurrentPanel = PanelMgr::Instance().OpenPanelByName(exitScene);
     PlayMusic(m_BgmName);
     UIRoot::Instance().HideBlack(kResumeFade);
+    Window_Chat::ReplayUnread();
 }
 
 void MissionBase::OpenFirstTime() {

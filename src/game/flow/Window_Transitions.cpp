@@ -8,6 +8,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/UnderWay.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -240,11 +241,14 @@ void Window_Transitions::Btn_Next() {
 
 void Window_Transitions::EnterNext(int next) {
     const int chapter = DataMgr::NowChapter();
-    DataMgr::SaveDo(fmt::format("M{}_EndAnim", chapter));
+    const std::string endKey = fmt::format("M{}_EndAnim", chapter);
+    DataMgr::SaveDo(endKey);
     ChapterProgress::MarkCompleted(chapter);
     if (!DataMgr::IsReView()) ChapterProgress::SetUnlockState(chapter, ChapterProgress::kUnlocked);
 
-    Leave(Unowned([next] {
+    // The chapter is done, but the player stands in the next one only once the cover is black.
+    const auto underWay = std::make_shared<UnderWay::Id>(UnderWay::Begin(*this, endKey));
+    Leave(Unowned([next, underWay] {
         if (ChapterProgress::ReleasedCount() < next) {
             LogInfo("打开预告页");
             Window_Notice::OpenNoticePage(Window_Notice::kNoMoreChapters);
@@ -254,6 +258,7 @@ void Window_Transitions::EnterNext(int next) {
             ShowHud();
             MissionManager::Instance().OpenMission(MissionName{next}, true);
         }
+        UnderWay::End(*underWay);
     }));
 }
 

@@ -1,5 +1,6 @@
 #include "game/operations/StagedOperation.h"
 
+#include "engine/scene/UnderWay.h"
 #include "game/anim/AnimationComponent.h"
 
 namespace Quenby {
@@ -37,6 +38,8 @@ void StagedOperation::InitFollowers(const std::string& errorIfMissing) {
 void StagedOperation::CompleteTween(Action callBack) {
     if (std::exchange(m_IsRunning, true)) return;
     SetCanTouch(false);
+    // Its chats and animations need no hurrying: a settling quit taps the chats through and lets the time pass.
+    m_UnderWay = UnderWay::Begin(*this, m_OperationName);
     const Action finish{this, [this, callBack] { RunEndChat(callBack); }};
     const Action changeThenAnimate{this, [this, finish] {
                                        ChangeScene({this, [this, finish] { PlayAnimations(finish); }});
@@ -53,6 +56,7 @@ void StagedOperation::RunEndChat(Action callBack) {
     PlayChat(m_EndChat, {this, [this, callBack] {
                              m_IsRunning = false;
                              CompleteEnd(callBack);
+                             UnderWay::End(m_UnderWay, IsDo(m_OperationName));
                          }});
 }
 

@@ -50,6 +50,7 @@ private:
     void ChangeScene(Action next);
 
     bool m_IsRunning = false;
+    std::uint64_t m_UnderWay = 0;
 };
 
 }  // namespace Quenby

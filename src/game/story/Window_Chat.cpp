@@ -4,8 +4,11 @@
 #include "core/audio/SoundManager.h"
 #include "core/lib/EventCenter.h"
 #include "core/lib/Extension.h"
+#include "core/lib/StringUtil.h"
 #include "core/localization/LanguageManager.h"
+#include "core/save/DataMgr.h"
 #include "core/save/GameDataManager.h"
+#include "engine/scene/UnderWay.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,6 +38,32 @@ constexpr float kCursorBounceTime = 0.5f;
 
 std::string WatchKey(const std::string& paragraphId) { return "WatchChat" + paragraphId; }
 
+/// The chapter's paragraphs that a quit ended unread: "id:line", joined by ",".
+constexpr const char* kUnreadKey = "UnreadChats";
+
+struct Unread {
+    std::string paragraphId;
+    int line = 0;
+};
+
+List<Unread> ReadUnread() {
+    List<Unread> unread;
+    for (const std::string& entry : Split(DataMgr::GetString(kUnreadKey), ",")) {
+        const std::size_t colon = entry.rfind(':');
+        if (colon == std::string::npos) continue;
+        const std::optional<int> line = TryParseInt(entry.substr(colon + 1));
+        if (line && *line >= 0) unread.push_back({entry.substr(0, colon), *line});
+    }
+    return unread;
+}
+
+void WriteUnread(const List<Unread>& unread) {
+    std::string joined;
+    for (const Unread& entry : unread)
+        joined += fmt::format("{}{}:{}", joined.empty() ? "" : ",", entry.paragraphId, entry.line);
+    if (joined != DataMgr::GetString(kUnreadKey)) DataMgr::SaveDo(kUnreadKey, joined);
+}
+
 Ref<Window_Chat> FindChatWindow() { return WindowManager::Instance().FindWindow<Window_Chat>(WindowName::Window_Chat); }
 
 void TintPortrait(const Ref<Image>& portrait, Color color, float seconds) {
@@ -54,6 +83,8 @@ struct Window_Chat::Request {
     /// Whether it counts for isOpen.
     bool fromStartChat = false;
     List<Action> finishActions;
+    int firstLine = 0;
+    bool isReplay = false;
 };
 
 struct Window_Chat::Statics {
@@ -113,6 +144,14 @@ void Window_Chat::Abandon() {
     if (const Ref<Window_Chat> window = FindChatWindow()) window->Close();
 }
 
+void Window_Chat::ReplayUnread() {
+    for (const Unread& entry : ReadUnread()) {
+        const Config_ChatDataInfo* paragraph = GameDataManager::GetChatData(entry.paragraphId);
+        if (!paragraph || entry.line >= paragraph->ChatIDS.Count()) continue;
+        Submit({.paragraphId = entry.paragraphId, .firstLine = entry.line, .isReplay = true});
+    }
+}
+
 Ref<Window_Chat> Window_Chat::Submit(Request request) {
     PerWorld<Statics>().waiting.push_back(std::move(request));
     PlayNextWaiting();
@@ -130,7 +169,7 @@ void Window_Chat::PlayNextWaiting() {
     for (const Action& action : request.finishActions) statics.m_FinishedCallBack.push_back(action);
     statics.isOpen = request.fromStartChat;
     statics.showing = request.paragraphId;
-    window->Begin(request.paragraphId, request.isSave);
+    window->Begin(request);
 }
 
 void Window_Chat::Init(WindowName name) {
@@ -151,12 +190,14 @@ void Window_Chat::RefreLanguage() {
     if (m_BtnText) SetText(m_BtnText, "120");
 }
 
-void Window_Chat::Begin(const std::string& paragraphId, bool isSave) {
-    m_ParagraphId = paragraphId;
-    m_TextsId = GameDataManager::GetChatData(paragraphId)->ChatIDS;
-    m_IsSave = isSave;
-    m_NowIndex = 0;
+void Window_Chat::Begin(const Request& request) {
+    m_ParagraphId = request.paragraphId;
+    m_TextsId = GameDataManager::GetChatData(request.paragraphId)->ChatIDS;
+    m_IsSave = request.isSave;
+    m_NowIndex = m_FirstIndex = request.firstLine;
+    m_IsReplay = request.isReplay;
     m_LastRole.clear();
+    m_UnderWay = UnderWay::Begin(*this, m_IsSave ? WatchKey(m_ParagraphId) : std::string(), {this, &Window_Chat::Skim});
     StartRoutine(ShowFirstLine());
     AdManager::Instance().HideBannerAd();
 }
@@ -188,7 +229,7 @@ void Window_Chat::ShowLine() {
     TouchEnable = false;
     std::string name, role, pictureId, face;
     const std::string line = LanguageManager::GetChatText(m_TextsId[m_NowIndex], name, role, pictureId, face);
-    const bool isFirst = m_NowIndex == 0;
+    const bool isFirst = m_NowIndex == m_FirstIndex;
     if (isFirst) m_FirstRole = role;
     const int side = SideOf(role);
 
@@ -261,12 +302,28 @@ void Window_Chat::ClearStage() {
     }
 }
 
+void Window_Chat::Skim() {
+    // The line on screen counts as unread: the quit may have come the moment it appeared.
+    const int stoppedAt = m_IsBegin ? std::max(m_NowIndex - 1, m_FirstIndex) : m_FirstIndex;
+    List<Unread> unread = ReadUnread();
+    unread.push_back({m_ParagraphId, stoppedAt});
+    WriteUnread(unread);
+    Close();
+}
+
 void Window_Chat::Close() {
     Statics& statics = PerWorld<Statics>();
     statics.isOpen = false;
-    if (std::exchange(statics.showing, std::nullopt) && m_IsSave) {
-        GameDataManager::SaveOperationData(WatchKey(m_ParagraphId));
+    const bool wasShowing = std::exchange(statics.showing, std::nullopt).has_value();
+    if (wasShowing && m_IsSave) GameDataManager::SaveOperationData(WatchKey(m_ParagraphId));
+    if (wasShowing && std::exchange(m_IsReplay, false)) {
+        // The first of its name: one that a quit noted again just now comes after it.
+        List<Unread> unread = ReadUnread();
+        const auto read = std::ranges::find(unread, m_ParagraphId, &Unread::paragraphId);
+        if (read != unread.end()) unread.erase(read);
+        WriteUnread(unread);
     }
+    UnderWay::End(m_UnderWay, wasShowing && m_IsSave);
     m_FirstRole.clear();
     m_IsBegin = m_IsTypeWord = false;
     ClearStage();

@@ -29,6 +29,9 @@ public:
     static bool isOpen();
     /// Drops the paragraph that shows and those that wait, unrecorded and without their finish actions.
     static void Abandon();
+    /// For a chapter that has just opened: plays again, from the line where each stopped, the paragraphs that a quit
+    /// tapped through before the player had read them.
+    static void ReplayUnread();
 
     void Init(WindowName name) override;
     void Close() override;
@@ -44,7 +47,9 @@ private:
 
     static Ref<Window_Chat> Submit(Request request);
     static void PlayNextWaiting();
-    void Begin(const std::string& paragraphId, bool isSave);
+    void Begin(const Request& request);
+    /// For a settling quit: notes the rest of the paragraph as unread, and ends it as a tap on each line would.
+    void Skim();
     Routine ShowFirstLine();
     void Advance();
     void ShowLine();
@@ -68,6 +73,10 @@ private:
     std::string m_ParagraphId;
     List<std::string> m_TextsId;
     int m_NowIndex = 0;
+    /// Where it began: 0, or the line where a quit stopped it.
+    int m_FirstIndex = 0;
+    bool m_IsReplay = false;
+    std::uint64_t m_UnderWay = 0;
     bool m_IsTypeWord = false;
     bool m_IsBegin = false;
     bool m_IsSave = false;

@@ -105,6 +105,8 @@ private:
     /// Shows typing dots, and waits for its line.
     Ref<ChatBubble> CurrentBubble;
     RoutineHandle AutoChats;
+    /// From the start of the lines that come by themselves to the player's turn: a settling quit lets them come.
+    std::uint64_t m_UnderWay = 0;
     /// The end of someone's typing, or the owner's next bubble. UI touch is blocked until then.
     DelayHandle m_PendingBubble;
     DelayHandle m_BackButtonArming;

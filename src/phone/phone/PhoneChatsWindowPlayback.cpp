@@ -3,6 +3,7 @@
 #include "core/lib/EngineExtensions.h"
 #include "core/localization/LanguageManager.h"
 #include "core/save/GameDataManager.h"
+#include "engine/scene/UnderWay.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -82,6 +83,7 @@ void PhoneChatsWindow::CloseChatNow() {
 void PhoneChatsWindow::StopPlayback() {
     if (AutoChats.IsRunning() || m_PendingBubble.IsPending()) SetCanUITouch(true);
     AutoChats.Stop();
+    UnderWay::End(m_UnderWay);
     m_PendingBubble.Cancel();
     CurrentParagraph = nullptr;
     CurrentBubble = nullptr;
@@ -135,7 +137,15 @@ bool PhoneChatsWindow::IsOwnersTurn() const {
            LanguageManager::GetChatRoleID(CurrentParagraph->ChatIDS[ChatIndex + 1]) == m_Phone->m_PhoneOwner;
 }
 
-void PhoneChatsWindow::Play() { AutoChats = StartRoutine(LoopCheck()); }
+void PhoneChatsWindow::Play() {
+    UnderWay::End(m_UnderWay);
+    // Nothing to hurry: the lines come by time. But a phone put away stops them where they are.
+    m_UnderWay = UnderWay::Begin(*this, CurrentBigParagraph, {this, [this] {
+                                                                  if (!AutoChats.IsRunning())
+                                                                      UnderWay::End(m_UnderWay, false);
+                                                              }});
+    AutoChats = StartRoutine(LoopCheck());
+}
 
 // This goes by ChatIndex and not by the stored progress, which reads 0 for a paragraph that has not begun and so would
 // swallow one of a single line.
@@ -165,6 +175,7 @@ Routine PhoneChatsWindow::LoopCheck() {
 }
 
 void PhoneChatsWindow::AwaitOwner() {
+    UnderWay::End(m_UnderWay);
     const std::string& line = CurrentParagraph->ChatIDS[ChatIndex + 1];
     SetLabel(NextText, "Intro_" + line);
     isTimeNextChat = true;
@@ -174,6 +185,7 @@ void PhoneChatsWindow::AwaitOwner() {
 }
 
 void PhoneChatsWindow::OfferReplies() {
+    UnderWay::End(m_UnderWay);
     for (int reply = 0; reply < m_BranchBtn.Count(); ++reply) {
         Button& button = *m_BranchBtn[reply];
         button.onClick.RemoveAllListeners();
@@ -187,6 +199,7 @@ void PhoneChatsWindow::OfferReplies() {
 }
 
 void PhoneChatsWindow::Finish() {
+    UnderWay::End(m_UnderWay);
     ShowControls(Controls::None);
     ChatScript::SaveFinished(std::exchange(CurrentBigParagraph, {}), true);
     CurrentParagraph = nullptr;

@@ -3,6 +3,7 @@
 #include "core/localization/LanguageManager.h"
 #include "core/save/GameDataManager.h"
 #include "engine/input/Input.h"
+#include "engine/scene/UnderWay.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/MissionManager.h"
 #include "game/scene/GameBase.h"
@@ -99,7 +100,13 @@ void PhoneClueWindow::ClearCompoundBar() {
 template <class Row>
 void PhoneClueWindow::OpenPopWin(const Row& row, Action act) {
     SoundManager::Instance().PlayEffect(SoundName::pickup);
-    m_Phone->m_DetailWindow->Init(row, std::move(act));
+    // What it shows is kept once the player has closed it, which a settling quit does for them.
+    const auto underWay = std::make_shared<UnderWay::Id>(
+        UnderWay::Begin(*this, GainedKey(row), {this, [this] { m_Phone->m_DetailWindow->Close(); }}));
+    m_Phone->m_DetailWindow->Init(row, {this, [act, underWay] {
+                                            act();
+                                            UnderWay::End(*underWay);
+                                        }});
     m_Phone->PlayTween();
 }
 

@@ -1,6 +1,7 @@
 #include "puzzles/locks/LockBase.h"
 
 #include "core/save/GameDataManager.h"
+#include "engine/scene/UnderWay.h"
 #include "engine/ui/Button.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/DragBase.h"
@@ -96,6 +97,8 @@ void LockBase::BlockFor(float seconds, Blocker blocker, Action then) {
 bool LockBase::BeginOpening() {
     if (!AcceptsInput()) return false;
     m_IsOpening = true;
+    // Its opening plays out by time alone, which a settling quit lets pass.
+    m_UnderWay = UnderWay::Begin(*this, m_OpreationName);
     StopInput();
     return true;
 }
@@ -135,6 +138,7 @@ void LockBase::GiveRewards() {
     m_LockOpend = true;
     if (m_CompleteClose) After(0, [] { PopMgr::Instance().CloseBagPop(); });
     EndEvent.Invoke();
+    UnderWay::End(m_UnderWay);
 }
 
 }  // namespace Quenby

@@ -91,6 +91,7 @@ private:
     bool m_IsSetUp = false;
     bool m_IsOpening = false;
     bool m_HasPaid = false;
+    std::uint64_t m_UnderWay = 0;
 };
 
 }  // namespace Quenby
