@@ -76,6 +76,22 @@ void DesktopHost::Run(const Dialog& dialog) {
     }
 }
 
+void DesktopHost::AlertBeforeStart(const std::string& message) {
+    const SDL_MessageBoxButtonData ok{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .buttonid = 1,
+        .text = "OK"};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .window = nullptr,
+                                 .title = "Quenby cannot start",
+                                 .message = message.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &ok};
+    int pressed = 0;
+    // Standard error has said it already, so a failure here has nothing to add.
+    SDL_ShowMessageBox(&box, &pressed);
+}
+
 void DesktopHost::ShowProgressDialog(Text title, Text message) {
     LogInfo("Waiting: {} {}", title, message);
     SetBusy(true);
