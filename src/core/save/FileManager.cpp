@@ -120,12 +120,13 @@ void FileManager::Mend(const std::vector<Archive>& set) {
         try {
             const std::optional<std::string> live = Live(archive.name);
             fault = Fault(archive, live);
-            // A file that still reads may yet have lost a letter. What the game saved last is known, unless the file
-            // has changed since, in this frame.
+            // A file that still reads may yet have lost a letter where it lies. One that was put in its place whole, by
+            // a hand or a copy of a save, is taken as it is.
             const std::string path = PathOf(archive.name);
-            if (!fault && live && !generations.empty() && !Journal::HasChanged(path)) {
+            if (!fault && live && !generations.empty() && !Journal::HasChanged(path) &&
+                Generations::IsUntouched(generations.front(), path)) {
                 const std::optional<std::string> kept = Generations::Read(generations.front(), path);
-                if (kept && kept != live) fault = "it is not as the game last saved it";
+                if (kept && kept != live) fault = "its bytes changed where it lies since the game saved it";
             }
         } catch (const Error& error) {
             fault = error.what();

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "engine/base/Logging.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Json.h"
 
 // A generation is made in "next" before its commit and renamed to its number once the commit stands, and an old one is
 // renamed to "old-N" before it is taken apart, so that a kill at any step leaves only whole generations under numbers,
@@ -49,6 +52,24 @@ std::vector<Numbered> Whole() {
     return whole;
 }
 
+/// Which file each copy was taken from, by its number on the disk. The game only ever replaces a file whole, so a file
+/// that still has that number and yet other bytes was changed where it lies, by no one who meant to.
+constexpr std::string_view kNumbers = "inodes.json";
+
+std::optional<std::int64_t> NumberOf(const std::string& path) {
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(facts.st_ino);
+}
+
+Value NumbersOf(const std::string& folder) {
+    try {
+        if (const std::optional<std::string> json = Files::Read(Files::Join(folder, kNumbers))) return ParseJson(*json);
+    } catch (const Error&) {
+    }
+    return Value::Members{};
+}
+
 /// Gives every file of `from` that did not change a second name in `to`.
 void LinkUnchanged(const std::string& from, const std::string& to, const std::string& inner,
                    const std::set<std::string>& changed, const DiskOptions& disk) {
@@ -56,7 +77,7 @@ void LinkUnchanged(const std::string& from, const std::string& to, const std::st
         const std::string path = inner.empty() ? entry.name : Files::Join(inner, entry.name);
         if (entry.isFolder) {
             LinkUnchanged(from, to, path, changed, disk);
-        } else if (!changed.contains(path)) {
+        } else if (!changed.contains(path) && path != kNumbers) {
             Files::MakeFolder(Files::FolderOf(Files::Join(to, path)));
             Files::Link(entry.path, Files::Join(to, path), disk);
         }
@@ -80,8 +101,15 @@ bool Generations::Prepare(const std::vector<std::pair<std::string, std::optional
 
         std::set<std::string> changed;
         for (const auto& [path, bytes] : changes) changed.insert(Inner(path));
+        Value numbers = Value::Members{};
         if (!whole.empty()) {
             LinkUnchanged(whole.back().folder, next, "", changed, unsynced);
+            const Value last = NumbersOf(whole.back().folder);
+            if (last.IsObject()) {
+                for (const auto& [inner, number] : last.AsObject()) {
+                    if (!changed.contains(inner)) numbers.Set(inner, number);
+                }
+            }
         } else {
             // The first generation also holds the files beside the changed ones that earlier runs wrote.
             std::set<std::string> folders;
@@ -93,6 +121,7 @@ bool Generations::Prepare(const std::vector<std::pair<std::string, std::optional
                     if (const std::optional<std::string> bytes = Files::Read(entry.path)) {
                         Files::MakeFolder(Files::Join(next, folder));
                         Files::Write(Files::Join(next, inner), *bytes, unsynced);
+                        if (const auto number = NumberOf(entry.path)) numbers.Set(inner, *number);
                     }
                 }
             }
@@ -102,7 +131,9 @@ bool Generations::Prepare(const std::vector<std::pair<std::string, std::optional
             const std::string copy = Files::Join(next, Inner(path));
             Files::MakeFolder(Files::FolderOf(copy));
             Files::Write(copy, *bytes, unsynced);
+            if (const auto number = NumberOf(path)) numbers.Set(Inner(path), *number);
         }
+        Files::Write(Files::Join(next, kNumbers), WriteJson(numbers), unsynced);
         std::error_code ignored;
         std::filesystem::last_write_time(next, std::filesystem::file_time_type::clock::now(), ignored);
         return true;
@@ -155,6 +186,12 @@ std::vector<Generations::Generation> Generations::List() {
 
 std::optional<std::string> Generations::Read(const Generation& generation, const std::string& path) {
     return Files::Read(Files::Join(generation.folder, Inner(path)));
+}
+
+bool Generations::IsUntouched(const Generation& generation, const std::string& path) {
+    const Value numbers = NumbersOf(generation.folder);
+    const Value* number = numbers.IsObject() ? numbers.Find(Inner(path)) : nullptr;
+    return number && number->IsNumber() && number->AsInt64() == NumberOf(path);
 }
 
 void Generations::Forget() {

@@ -36,6 +36,9 @@ public:
     /// The file (a path in the data folder) as that generation holds it; nothing when it had no such file.
     /// Raises an Error when the copy cannot be read.
     static std::optional<std::string> Read(const Generation& generation, const std::string& path);
+    /// True when the file (a path in the data folder) is the very one that the generation copied, never replaced
+    /// since: if its bytes differ from the copy, they changed where they lie, which the game never does.
+    static bool IsUntouched(const Generation& generation, const std::string& path);
     /// Forgets them all, for when the files are replaced from outside (a backup or a cloud save).
     static void Forget();
 };
