@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <set>
 
-#include "drive/Headless.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/save/SaveNotices.h"
-#include "engine/scene/Template.h"
+#include "drive/Headless.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "game/flow/Window_Notice.h"
 #include "game/flow/Window_Transitions.h"
@@ -72,8 +72,8 @@ TEST_F(WindowGallery, EveryWindowFitsItsWordsInEveryLanguage) {
         // What the player is told about their saves, through the way that the game tells it. A day ago gives the
         // longest time.
         using Kind = SaveNotices::Kind;
-        for (const Kind kind : {Kind::DamagedNothingLost, Kind::DamagedWentBack, Kind::DamagedStartedOver, Kind::DiskFull,
-                                Kind::NotWritable, Kind::SavingAgain}) {
+        for (const Kind kind : {Kind::DamagedNothingLost, Kind::DamagedWentBack, Kind::DamagedStartedOver,
+                                Kind::DiskFull, Kind::NotWritable, Kind::SavingAgain}) {
             SaveNotices::Add({kind, std::chrono::system_clock::now() - std::chrono::hours(25)});
             Look(fmt::format("saves{}", static_cast<int>(kind)));
             EXPECT_TRUE(Object::FindActiveOfType<Window_CW>());
