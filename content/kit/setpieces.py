@@ -38,16 +38,22 @@ def piano(m, colour=WALNUT):
 
 
 @prop
-def loom(m, colour=THREAD):
-    """A frame with a half-woven cloth."""
-    for x in (-.65, .65):
-        m.box(x, 0, 0, .08, 1.7, .08, m.pal.wood, "wood")
-        m.box(x, 0, .7, .08, .8, .08, m.pal.wood, "wood")
-        m.box(x, .6, .08, .06, .08, .62, m.pal.wood)
+def loom(m, colour=THREAD, frame=True, cloth=True):
+    """A frame with a half-woven cloth. Either can be left out, so that the cloth can be drawn on a layer of its own
+    and taken off the loom."""
+    if frame:
+        for x in (-.65, .65):
+            m.box(x, 0, 0, .08, 1.7, .08, m.pal.wood, "wood")
+            m.box(x, 0, .7, .08, .8, .08, m.pal.wood, "wood")
+            m.box(x, .6, .08, .06, .08, .62, m.pal.wood)
     warp = m.sheet((-.5, .76, .72), (1, 0, 0), (0, .8, -.64), None)
-    warp.line([[(x, 0), (x, 1.02)] for x in spread(0, 1, 34)], PAPER, opacity=.7).rect(0, 0, 1, .42, colour, "stripes")
-    for y, z in ((1.58, .06), (.74, .76)):
-        m.rod([(-.72, y, z), (.72, y, z)], .045, m.pal.wood)
+    if frame:
+        warp.line([[(x, 0), (x, 1.02)] for x in spread(0, 1, 34)], PAPER, opacity=.7)
+    if cloth:
+        warp.rect(0, 0, 1, .42, colour, "stripes")
+    if frame:
+        for y, z in ((1.58, .06), (.74, .76)):
+            m.rod([(-.72, y, z), (.72, y, z)], .045, m.pal.wood)
 
 
 @prop

@@ -46,6 +46,9 @@ public:
     virtual void SetDoNotSell(bool doNotSell) {}
     virtual void SetVerboseLogging(bool verbose) {}
     virtual void ShowMediationDebugger() {}
+    /// The back key was released. A vendor that answers it (by closing its ad, or by asking whether to leave the
+    /// game) does so here.
+    virtual void OnBackKey() {}
 
     Event<ConsentDialogState> onStarted;
     Event<const AdUnitEvent&> onUnitEvent;

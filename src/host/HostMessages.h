@@ -13,6 +13,8 @@ public:
     static constexpr const char* kSdkObject = "Q_SDK";
     static constexpr const char* kCallBackObject = "NativeCallBack";
     static constexpr const char* kLoginObject = "TapTap";
+    /// To kSdkObject: the player asked to leave (the back key), and the game is to ask whether to.
+    static constexpr const char* kAskToLeave = "AskToLeave";
 
     /// Safe on any thread.
     void Post(std::string object, std::string method, std::string text = {});

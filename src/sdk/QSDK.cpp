@@ -65,7 +65,8 @@ void QSDK::Describe(Class<QSDK, Component>& c) {
     c.Method("AlertCallBack", &QSDK::AlertCallBack)
         .Method("PrivacyCall", &QSDK::PrivacyCall)
         .Method("IdafCallBack", &QSDK::IdafCallBack)
-        .Method("UnZipCallBack", &QSDK::UnZipCallBack);
+        .Method("UnZipCallBack", &QSDK::UnZipCallBack)
+        .Method(HostMessages::kAskToLeave, &QSDK::AskToLeave);
 }
 
 QSDK& QSDK::Instance() {
@@ -169,5 +170,7 @@ void QSDK::IdafCallBack(const std::string& id) {
 }
 
 void QSDK::UnZipCallBack(const std::string& text) { OnUnZipCallBack(text == "1", ""); }
+
+void QSDK::AskToLeave(const std::string&) { EventCenter::SendEvent(kAskToLeaveEvent); }
 
 }  // namespace Quenby

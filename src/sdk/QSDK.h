@@ -43,6 +43,9 @@ public:
     void PrivacyCall(const std::string& text);
     void IdafCallBack(const std::string& id);
     void UnZipCallBack(const std::string& text);
+    /// The host's wish to leave, passed on to whoever asks the player: the bus event kAskToLeaveEvent.
+    void AskToLeave(const std::string& text);
+    static constexpr const char* kAskToLeaveEvent = "AskToLeave";
 
     bool IsSdkInit = false;
     bool StartNetWorkCheck = false;

@@ -7,29 +7,27 @@
 #include <fmt/ranges.h>
 
 #include "ChapterTest.h"
-#include "drive/Headless.h"
-#include "drive/Script.h"
 #include "chapters/m4/hill/Graveyard.h"
-#include "chapters/m4/hill/TempleLocks.h"
-#include "drive/solve/Pieces.h"
-#include "puzzles/locks/LockSetItemBase.h"
 #include "chapters/m4/hill/M4EleBoxLock.h"
 #include "chapters/m4/hill/M4MillBoxLock.h"
 #include "chapters/m4/hill/M4MillCir.h"
 #include "chapters/m4/hill/M4MillOvenLock.h"
 #include "chapters/m4/hill/M4RockLantern.h"
-#include "chapters/m4/hill/Graveyard.h"
-#include "chapters/m4/hill/TempleLocks.h"
-#include "drive/solve/Pieces.h"
-#include "puzzles/locks/LockSetItemBase.h"
-#include "core/save/GameDataManager.h"
-#include "chapters/m4/hill/SequenceLocks.h"
 #include "chapters/m4/hill/PiecePuzzles.h"
+#include "chapters/m4/hill/SequenceLocks.h"
+#include "chapters/m4/hill/TempleLocks.h"
 #include "chapters/m4/hill/rules/Sides.h"
 #include "chapters/m4/hill/rules/SlidingBlocks.h"
+#include "chapters/m4/hill/rules/TiltMaze.h"
 #include "core/save/DataMgr.h"
+#include "core/save/GameDataManager.h"
+#include "drive/Headless.h"
+#include "drive/Script.h"
+#include "drive/solve/Pieces.h"
 #include "engine/base/Math.h"
+#include "engine/input/EventSystem.h"
 #include "game/hud/Window_Main.h"
+#include "puzzles/locks/LockSetItemBase.h"
 #include "support/GameTest.h"
 #include "support/WorldTest.h"
 
@@ -62,7 +60,8 @@ TEST_F(M4SlidingBlocksTest, TheRuleOfSolvableBoardsAgreesWithASearchOfThemAll) {
     const struct {
         int columns;
         List<int> goal;
-    } boards[] = {{3, {0, 1, 2, 3, 4, 5, kNoBlock, 7, 8}}, {2, {0, 1, 2, 3, kNoBlock, 5}}, {3, {0, kNoBlock, 2, 3, 4, 5}}};
+    } boards[] = {
+        {3, {0, 1, 2, 3, 4, 5, kNoBlock, 7, 8}}, {2, {0, 1, 2, 3, kNoBlock, 5}}, {3, {0, kNoBlock, 2, 3, 4, 5}}};
     for (const auto& [columns, goal] : boards) {
         const std::set<List<int>> reachable = ReachableFrom(goal, columns);
         List<int> board = goal;
@@ -92,6 +91,91 @@ TEST_F(M4SlidingBlocksTest, TheBoxIsDealtOnlyBoardsThatCanBeSolvedAndNeverTheAns
     }
     // Still random: the gap is not always dealt to the same few cells.
     EXPECT_GT(gaps.size(), 10u);
+}
+
+/// A tray 400 across with the lantern's rim, and whatever bars and holes a case needs.
+TiltMaze Tray(List<TiltMaze::Wall> bars, List<Vec2> holes) {
+    TiltMaze maze{.walls = {{{-200, -200}, {200, -200}},
+                            {{200, -200}, {200, 200}},
+                            {{200, 200}, {-200, 200}},
+                            {{-200, 200}, {-200, -200}}},
+                  .holes = std::move(holes),
+                  .ballRadius = 16,
+                  .holeReach = 22};
+    maze.walls.insert(maze.walls.end(), bars.begin(), bars.end());
+    return maze;
+}
+
+TEST(M4TiltMazeTest, BallsRollToTheLowestSideAndDropIntoTheHolesTheyCross) {
+    const struct {
+        const char* what;
+        List<TiltMaze::Wall> bars;
+        List<Vec2> holes;
+        TiltState start;
+        Side lowest;
+        TiltState end;
+    } cases[] = {
+        {"along a wall, over a hole in the corner",
+         {},
+         {{-170, 170}},
+         {{{150, 184}}, {-1}},
+         Side::Left,
+         {{{-170, 170}}, {0}}},
+        {"over a hole that is already full",
+         {},
+         {{-170, 170}},
+         {{{150, 184}, {-170, 170}}, {1}},
+         Side::Left,
+         {{{-184, 184}, {-170, 170}}, {1}}},
+        {"off the end of the bar it lay on",
+         {{{-40, -60}, {200, -60}}},
+         {},
+         {{{100, -44}}, {}},
+         Side::Left,
+         {{{-184, -44}}, {}}},
+        {"onto the bar below it", {{{-40, -60}, {200, -60}}}, {}, {{{0, 100}}, {}}, Side::Down, {{{0, -44}}, {}}},
+        {"past the bar's end, down to the rim",
+         {{{-40, -60}, {200, -60}}},
+         {},
+         {{{-60, 100}}, {}},
+         Side::Down,
+         {{{-60, -184}}, {}}},
+        {"the nearer ball first, the other against it",
+         {},
+         {},
+         {{{0, 0}, {50, 0}}, {}},
+         Side::Right,
+         {{{152, 0}, {184, 0}}, {}}},
+    };
+    for (const auto& [what, bars, holes, start, lowest, end] : cases) {
+        const TiltState rolled = Roll(Tray(bars, holes), start, lowest);
+        EXPECT_EQ(rolled.filled, end.filled) << what;
+        for (int ball = 0; ball < end.balls.Count(); ++ball) {
+            EXPECT_NEAR(rolled.balls[ball].x, end.balls[ball].x, 0.01f) << what << ", ball " << ball;
+            EXPECT_NEAR(rolled.balls[ball].y, end.balls[ball].y, 0.01f) << what << ", ball " << ball;
+        }
+    }
+}
+
+TEST(M4TiltMazeTest, APlanIsTheFewestQuarterTurnsAndReplaysToAFullTray) {
+    // The lantern's own tray: the balls start between its bars, and a hole waits in two corners.
+    const TiltMaze lantern = Tray({{{-200, 60}, {40, 60}}, {{-40, -60}, {200, -60}}}, {{-170, 170}, {170, -170}});
+    const TiltState start = Roll(lantern, {{{-22, 0}, {22, 0}}, {-1, -1}}, Side::Down);
+    const std::optional<List<Side>> plan = PlanTilts(lantern, start, Side::Down, 16);
+    ASSERT_TRUE(plan);
+    EXPECT_FALSE(PlanTilts(lantern, start, Side::Down, static_cast<int>(plan->size()) - 1)) << "none shorter";
+    TiltState state = start;
+    Side lowest = Side::Down;
+    for (const Side side : *plan) {
+        const int quarters = (static_cast<int>(side) - static_cast<int>(lowest) + 4) % 4;
+        EXPECT_TRUE(quarters == 1 || quarters == 3) << "a quarter turn each";
+        state = Roll(lantern, state, lowest = side);
+    }
+    EXPECT_TRUE(state.IsSolved());
+
+    // A tray whose only hole lies behind a wall that no ball can pass has no plan.
+    const TiltMaze walledOff = Tray({{{100, -200}, {100, 200}}}, {{170, 170}});
+    EXPECT_FALSE(PlanTilts(walledOff, {{{0, -184}}, {-1}}, Side::Down, 16));
 }
 
 /// Pieces of the hill, placed in the test chapter.
@@ -447,14 +531,6 @@ TEST_F(M4HillRoomsTest, TheMillsWheelDropsTheLadderAndTheLoftsChestGivesMatchesT
     EXPECT_TRUE(Window_Main::GetWindow()->HasItem("M4_Bread"));
 }
 
-/// Where a ball stands on the lantern's plate, in the plate's own upright frame.
-Vec2 OnThePlate(const M4RockLantern& lantern, int ball) {
-    const Object& plate = *lantern.m_BgTrans;
-    const float turn = -plate.WorldAngle() * kDegToRad;
-    const Vec2 offset = lantern.m_Balls[ball]->GetObject().Position() - plate.Position();
-    return {offset.x * std::cos(turn) - offset.y * std::sin(turn), offset.x * std::sin(turn) + offset.y * std::cos(turn)};
-}
-
 TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutToTheVillage) {
     BeginIn("M4_7_Cliff", {"M4_1_MapDone", "M4_5_Card"}, {"M4_Matches", "M4_SignalCard"});
     m_Pilot.Settle();
@@ -477,8 +553,8 @@ TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutT
         for (int frame = 0; frame < 240; ++frame) {
             m_Pilot.Step();
             for (int ball = 0; ball < 2; ++ball) {
-                if (!lantern.m_Balls[ball]->GetObject().ActiveSelf()) continue;
-                const Vec2 at = OnThePlate(lantern, ball);
+                if (!lantern.m_Balls[ball]->ActiveSelf()) continue;
+                const Vec2 at = lantern.m_Balls[ball]->LocalPosition();
                 ASSERT_LT(std::max(std::abs(at.x), std::abs(at.y)), 200.f) << "ball " << ball << " at frame " << frame;
             }
         }
@@ -723,6 +799,73 @@ TEST_F(M4HillRoomsTest, AFlowerLeftRightButUncheckedBloomsWhenItIsNextOpened) {
     m_Pilot.ReturnToRoom();
     Taps({"flowerBloomed"});
     EXPECT_TRUE(IsTouchFree());
+}
+
+/// A quick drag round `centre`, a few big steps a frame, as a hand makes it.
+std::vector<Vec2> Arc(Vec2 centre, float radius, float from, float degrees, int legs) {
+    std::vector<Vec2> way;
+    for (int leg = 0; leg <= legs; ++leg) {
+        const float angle = (from + degrees * leg / legs) * kDegToRad;
+        way.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    return way;
+}
+
+TEST_F(M4HillRoomsTest, APetalAndTheLanternsTrayTurnAsFarAsTheDragThatTurnsThem) {
+    BeginIn("M4_7_Cliff", {"M4_1_MapDone"});
+    Taps({"lanternTap"});
+    M4RockLantern& lantern = *Player::Find("Lantern").Get<M4RockLantern>();
+    const Vec2 pivot = lantern.m_BgTrans->ScreenCenter();
+    for (const float sweep : {160.f, -160.f, 40.f}) {
+        SCOPED_TRACE(sweep);
+        const float before = lantern.m_BgTrans->Angle();
+        m_Pilot.DragAlong(Arc(pivot, 200, 10, sweep, 6));
+        m_Pilot.Wait(2);
+        EXPECT_NEAR(DeltaAngle(before, lantern.m_BgTrans->Angle()), sweep, 4);
+    }
+
+    m_World.reset();
+    BeginIn("M4_16_Temple",
+            {"M4_1_MapDone", "M4_4_Door", "M4_16_Figure", "M4_16_Globes", "M4_16_Moons", "M4_16_FlowerLook"});
+    Taps({"flowerOpen"});
+    M4057Bag& flower = *Player::Find("Flower/bag").Get<M4057Bag>();
+    // Each petal takes the drag wherever it is drawn, even where another's clear corners lie over it.
+    const Vec2 middle = Player::Find("Flower/bag").ScreenCenter();
+    for (int i = 0; i < flower.m_TriggerTrans.Count(); ++i) {
+        const float angle = flower.m_TriggerTrans[i]->Angle() * kDegToRad;
+        for (const float out : {45.f, 80.f, 120.f}) {
+            const Ref<Object> taker = EventSystem::DragTargetAt(middle + out * Vec2(-std::sin(angle), std::cos(angle)));
+            EXPECT_EQ(taker.Get(), flower.m_TriggerTrans[i].Get()) << "petal " << i << ", " << out << " out";
+        }
+    }
+
+    // Petal 1 stands at 100 degrees, between neighbours at 0 and 200, and keeps 30 degrees from each.
+    Object& petal = *flower.m_TriggerTrans[1];
+    const Vec2 centre = Player::Find("Flower/bag").ScreenCenter(), grip = Player::PointOn(petal);
+    const float radius = glm::length(grip - centre), start = AngleOf(grip - centre);
+    m_Pilot.DragAlong(Arc(centre, radius, start, 60, 3));
+    m_Pilot.Settle();
+    EXPECT_NEAR(petal.Angle(), 160, 3) << "as far as the pointer went";
+    m_Pilot.DragAlong(Arc(centre, radius, start + 60, -150, 4));
+    m_Pilot.Settle();
+    EXPECT_NEAR(petal.Angle(), 30, 3) << "up to its neighbour, and no further";
+}
+
+TEST_F(M4HillRoomsTest, TheMapBarsOnlyThePlacesThatCannotBeWalkedToYet) {
+    BeginIn("M4_1_VillageEnt", {"M4_1_MapDone"});
+    Taps({"MapButton"});
+    const auto isBarred = [&](const char* place) {
+        Taps({place});
+        return Player::Find("ForbiddenMark").Get<Image>()->IsActiveAndEnabled();
+    };
+    for (const char* open : {"place2", "place3", "place8", "place20", "place4", "place5", "place6", "place7"}) {
+        EXPECT_FALSE(isBarred(open)) << open;
+    }
+    for (const char* shut : {"place9", "place22"}) EXPECT_TRUE(isBarred(shut)) << shut << ": its way is shut";
+    // Nothing is drawn over the plan's own signs.
+    EXPECT_EQ(Player::Find("place6").Get<Image>()->DrawnColor().a, 0);
+    Taps({"place6", "Move"});
+    EXPECT_EQ(Pilot::Room(), "M4_6_MillDoor");
 }
 
 TEST_F(M4HillRoomsTest, TheChapterPlaysFromItsOpeningToEachEndingByPointerAlone) {

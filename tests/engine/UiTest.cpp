@@ -94,6 +94,23 @@ TEST_F(UiTest, TextIsMeasuredStraightAfterItIsSet) {
     EXPECT_LT(text.Lines().FontSize(), text.FontSize());
 }
 
+TEST_F(UiTest, AnEllipsizedTextKeepsAsMuchAsFitsAndMarksTheCut) {
+    Text& text = Node("text", nullptr, {0, 0}, {300, 80}).Add<Text>();
+    text.SetTextEllipsized("Hello");
+    EXPECT_EQ(text.GetText(), "Hello");
+
+    text.SetTextEllipsized(kLongLine);
+    const std::string& cut = text.GetText();
+    EXPECT_FALSE(text.Overflows()) << cut;
+    ASSERT_TRUE(cut.ends_with("\u2026"));
+    const std::string kept = cut.substr(0, cut.size() - std::string_view("\u2026").size());
+    EXPECT_TRUE(std::string_view(kLongLine).starts_with(kept));
+    // One word more would not have fitted.
+    const std::size_t next = std::string_view(kLongLine).find(' ', kept.size() + 1);
+    text.SetText(std::string(kLongLine).substr(0, next) + "\u2026");
+    EXPECT_TRUE(text.Overflows());
+}
+
 TEST_F(UiTest, AButtonClicksOnlyWhileItMayAndTintsWithoutChangingItsColour) {
     int clicks = 0;
     const Action count = Unowned([&] { ++clicks; });

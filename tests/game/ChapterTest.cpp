@@ -3,6 +3,7 @@
 #include "core/save/GameDataManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/flow/ChapterProgress.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MissionBase.h"
@@ -181,6 +182,23 @@ TEST_F(ChapterTest, LeavingForTheTitleDuringTheEndTheFilmOrTheNextOpeningLeavesT
     }
     EXPECT_EQ(Pilot::Room(), "M2_1_Yard");
     EXPECT_FALSE(Holds("Test_Hammer"));
+}
+
+TEST_F(ChapterTest, TheOpeningPagesBeginToTellByThemselvesAndATapGoesOn) {
+    BeginAtChapter(2);
+    m_Pilot.StartGame();
+    const auto lines = [] {
+        std::string shown;
+        for (const Ref<Text>& line : Player::Find("Window_Transitions/Lines").GetAllInChildren<Text>(false)) {
+            shown += line->GetText() + "|";
+        }
+        return shown;
+    };
+    m_Pilot.Wait(4);
+    EXPECT_EQ(lines(), "A page of the story.|") << "the first line came without a tap";
+    m_Pilot.PressButton("Window_Transitions.Btn_Click");
+    m_Pilot.Wait(3);
+    EXPECT_EQ(lines(), "A page of the story.|A page of the story.|");
 }
 
 TEST_F(ChapterTest, AFilmCanBePausedAndSkippedAndTheEndPageBackedOutOf) {

@@ -3,8 +3,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/Text.h"
 #include "game/flow/PhoneLink.h"
-#include "game/hud/Window_Main.h"
 #include "game/hud/QuickMoveMap.h"
+#include "game/hud/Window_Main.h"
 #include "game/hud/Window_Map.h"
 #include "game/scene/PopMgr.h"
 #include "game/ui/Window_CW.h"
@@ -72,16 +72,28 @@ TEST_F(HudTest, TheBagScrollsToASeventhItemAndBack) {
     const Object& slots = Player::Find("Bag/Slots");
     Wait(1);
     EXPECT_NEAR(slots.AnchoredPosition().x, -Slot("T4_Key").Size().x, 0.5f);
+    EXPECT_TRUE(Shows("Bag/MoreLeft") && !Shows("Bag/MoreRight"));
+    m_Pilot.Drag(Slot("T4_Coin").ScreenCenter(), Slot("T4_Cord").ScreenCenter());
+    Wait(1);
+    EXPECT_TRUE(!Shows("Bag/MoreLeft") && Shows("Bag/MoreRight"));
 
     EXPECT_TRUE(Hud().DeleteItem("T4_Coin"));
     Wait(1);
     EXPECT_NEAR(slots.AnchoredPosition().x, 0, 0.5f);
     EXPECT_EQ(Player::FindAll("Slots/BagSlot").Count(), 6);
+    EXPECT_TRUE(!Shows("Bag/MoreLeft") && !Shows("Bag/MoreRight"));
     EXPECT_EQ(Saved(), (Strings{"T4_Key", "T4_Coin", "T4_Letter", "T4_Box", "T4_Ring", "T4_Cord"}));
 
     Hud().DeleteItem("T4_Key");
     EXPECT_EQ(Player::FindAll("Slots/BagSlot").Count(), 6);
     EXPECT_EQ(Slot("T4_Coin").SiblingIndex(), 0);
+
+    // An emptied bag keeps no empty slots beyond the six, which would scroll to nothing.
+    GiveAll({"T4_Key", "T4_Coin"});
+    Hud().Clear();
+    Wait(0.2f);
+    EXPECT_EQ(Player::FindAll("Slots/BagSlot").Count(), 6);
+    EXPECT_FALSE(Shows("Bag/MoreRight"));
 }
 
 TEST_F(HudTest, EachTypeOfItemAnswersItsFirstAndSecondTap) {

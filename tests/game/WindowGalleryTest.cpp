@@ -63,11 +63,13 @@ TEST_F(WindowGallery, EveryWindowFitsItsWordsInEveryLanguage) {
         Look("review");
         Close(WindowName::Window_Review);
         Window_Notice::OpenNoticePage(Window_Notice::kNoMoreChapters);
-        m_Pilot.Wait(8);
+        m_Pilot.Wait(30);
         Look("notice");
         Close(WindowName::Window_Notice);
         Window_CW::OpenWindow()->ShowDeleteData({});
         Look("message");
+        Window_CW::OpenWindow()->ShowLeaveGame({});
+        Look("leave");
         Close(WindowName::Window_CW);
         // What the player is told about their saves, through the way that the game tells it. A day ago gives the
         // longest time.

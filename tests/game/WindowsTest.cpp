@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Files.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/ChapterProgress.h"
 #include "game/flow/GameManager.h"
@@ -66,6 +67,22 @@ TEST_F(WindowsTest, EveryParagraphPlaysInTurnAndFinishesOnce) {
     EXPECT_TRUE(DataMgr::IsDo("WatchChatTalk_Empty"));
     EXPECT_FALSE(DataMgr::IsDo("WatchChatTalk_Short"));
     EXPECT_FALSE(Window_Chat::isOpen());
+}
+
+TEST_F(WindowsTest, TheTapThatEndsADialogueAndAQuickOneAfterItReachNothingBelow) {
+    OpenTitle();
+    Object& start = Player::Find("Window_Start/Start");
+    const Vec2 point = start.ScreenCenter();
+    Window_Chat::StartChat("Talk_Short");
+    m_Pilot.Wait(1);
+    m_Pilot.Tap(point);
+    m_Pilot.Tap(point);
+    EXPECT_FALSE(Window_Chat::isOpen());
+    EXPECT_TRUE(start.Get<Button>()->Interactable()) << "the second tap pressed Start";
+    EXPECT_FALSE(Player::CanTap(start));
+
+    m_Pilot.Wait(0.5f);
+    EXPECT_TRUE(Player::CanTap(start));
 }
 
 TEST_F(WindowsTest, TheFirstSpeakerStandsLeftTheSilentOneStandsAsideAndAnEarlyTapWaits) {

@@ -157,30 +157,32 @@ TEST_F(PackerTest, SectionsMergeIntoTheTables) {
 roles:
   Ann: {{name: {0}}}
 hints:
-  1_10: {{text: 中|late|日|繁, until: [a, b]}}
+  1_10: {{text: 中|late|spät|поздно|tard|日|늦게|繁, until: [a, b]}}
 )",
                                           kEight));
     Write("chapter1/room.yaml", fmt::format(R"(
 paragraphs:
   Hello:
-    - Ann/sad: {0}
+    - Ann/sad: 一。|one.|eins.|один.|un.|いち。|하나.|壹。
     - Ann: "..."
 items:
   Coin: {{name: {0}, about: {0}, hint: {0}, icon: desk.coin, type: NormalNoClue}}
 hints:
-  1_9: {{text: 中|early|日|繁}}
+  1_9: {{text: 中|early|früh|рано|tôt|日|일찍|繁}}
 )",
                                             kEight));
     PackAndOpen({"gamedatas"});
 
     EXPECT_EQ(WriteJson(Rows("ChatData")[0]["ChatIDS"]), R"(["Hello_0","Hello_1"])");
     EXPECT_EQ(WriteJson(Rows("ChatTexts")[0]),
-              R"({"ID":"Hello_0","RoleID":"Ann","FaceType":"sad","Ch":"一","En":"one","Ge":"eins","Ru":"один",)"
-              R"("Fr":"un","Ja":"いち","Rok":"하나","Cht":"壹"})");
+              R"({"ID":"Hello_0","RoleID":"Ann","FaceType":"sad","Ch":"一。","En":"one.","Ge":"eins.","Ru":"один.",)"
+              R"("Fr":"un.","Ja":"いち。","Rok":"하나.","Cht":"壹。"})");
     EXPECT_EQ(Rows("BagItem")[0]["Type"], Value(5));
     EXPECT_EQ(Rows("Itemtips")[0]["Ja"], Value("いち"));
     EXPECT_EQ(Rows("TipConfig")[1]["Condition"], Value("a,b"));
     EXPECT_EQ(Rows("Tipsword")[0]["TextCNT"], Value("繁"));
+    EXPECT_EQ(Rows("Tipsword")[0]["TextKO"], Value("일찍"));
+    EXPECT_EQ(Rows("Itemtips")[0]["Rok"], Value("하나"));
     EXPECT_TRUE(Rows("ShowAdData").empty());
 }
 
@@ -194,6 +196,8 @@ TEST_F(PackerTest, MistakesNameTheirFileAndLineAndNothingIsWritten) {
         {"a.yaml", "texts:\n  Bye: a|b||d|e|f|g|h", "empty in Ge"},
         {"a.yaml", "texts:\n  Title: '2'", "LanguageText already has \"Title\""},
         {"a.yaml", "paragraphs:\n  Hi: [Anne: '!']", R"(there is no role "Anne"; did you mean "Ann"?)"},
+        {"a.yaml", "paragraphs:\n  Hi: [Ann: 好。|Home first|Heim.|Домой.|Maison.|家へ。|집.|好。]",
+         "in En this one has no closing"},
         {"a.yaml", "chats:\n  Hi: {contact: Ann, title: '1', lines: [Ann: {all: a_b}]}", "is a picture"},
         {"a.yaml", "chats:\n  Hi: {contact: Ann, title: '1', lines: [Ann: '!'], next: [A, B]}", "two factors"},
         {"a.yaml", "Room:\n  Narrator: {item: Key, sound: ''}", R"(there is no item "Key")"},
@@ -261,8 +265,8 @@ TEST_F(PackerTest, ADamagedBundleIsAFailedLoadAndASoundOneSharesItsResources) {
     // The same two payloads, their zip entries put together again in the other order.
     Files::Write(m_Work / "pair", Bundle::Write({{"text", "A", {}, "first"}, {"text", "B", {}, "second"}}));
     const ZipReader pair(m_Work / "pair");
-    const std::string reordered = MakeZip({{pair.Names()[0], pair.Read(0)}, {pair.Names()[2], pair.Read(2)},
-                                           {pair.Names()[1], pair.Read(1)}});
+    const std::string reordered =
+        MakeZip({{pair.Names()[0], pair.Read(0)}, {pair.Names()[2], pair.Read(2)}, {pair.Names()[1], pair.Read(1)}});
     for (const std::string& damaged :
          {std::string(), bytes.substr(0, bytes.size() - 1), bytes.substr(9), altered, reordered}) {
         EXPECT_THROW(Bundle::OpenBytes("others", damaged), Error);

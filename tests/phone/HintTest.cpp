@@ -1,6 +1,9 @@
 #include "core/localization/LanguageManager.h"
 #include "core/save/FileManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/flow/MissionManager.h"
+#include "game/ui/Window_CW.h"
 #include "phone/PhoneTest.h"
 #include "phone/hints/SkipManager.h"
 #include "phone/hints/TipManager.h"
@@ -82,16 +85,27 @@ TEST_F(HintTest, AnOpeningSortsTheOpenedHintsByTheTableAndDropsThoseItLacks) {
     EXPECT_EQ(SkipManager::Instance().GetSkipGold("NoSuchLock"), -1);
 }
 
-TEST_F(HintTest, LanguagesWithoutAColumnShowEnglish) {
+TEST_F(HintTest, EachLanguageReadsItsOwnColumn) {
     const std::string itemId = GameDataManager::GetBagItemInfo("T3_Prize")->ID;
-    for (const int language : {Languages::kGerman, Languages::kRussian, Languages::kFrench, Languages::kKorean}) {
-        DataMgr::SetLanguage(language);
-        EXPECT_EQ(TipManager::Instance().GetTipWord("3_101"), "Tap the first tile.");
-        EXPECT_EQ(HintHooks::Get().GetItemTipWord(itemId), "Keep it.");
+    struct Case {
+        int language;
+        const char *hint, *itemHint;
+    };
+    const Case cases[] = {
+        {Languages::kChinese, "先点第一块。", "收好。"},
+        {Languages::kEnglish, "Tap the first tile.", "Keep it."},
+        {Languages::kGerman, "Tippe die erste Kachel an.", "Behalte ihn."},
+        {Languages::kRussian, "Коснитесь первой плитки.", "Сохраните."},
+        {Languages::kFrench, "Touchez la première tuile.", "Gardez-le."},
+        {Languages::kJapanese, "最初のタイル。", "とっておく。"},
+        {Languages::kKorean, "첫 타일을 누르세요.", "간직하세요."},
+        {Languages::kTraditionalChinese, "先點第一塊。", "收好。"},
+    };
+    for (const Case& c : cases) {
+        DataMgr::SetLanguage(c.language);
+        EXPECT_EQ(TipManager::Instance().GetTipWord("3_101"), c.hint) << c.language;
+        EXPECT_EQ(HintHooks::Get().GetItemTipWord(itemId), c.itemHint) << c.language;
     }
-    DataMgr::SetLanguage(Languages::kJapanese);
-    EXPECT_EQ(TipManager::Instance().GetTipWord("3_101"), "最初のタイル。");
-    EXPECT_EQ(HintHooks::Get().GetItemTipWord(itemId), "とっておく。");
 }
 
 TEST_F(HintTest, ASkipOpensItsLockWithTheRewardsAndIsGoneFromASolvedOne) {
@@ -110,6 +124,28 @@ TEST_F(HintTest, ASkipOpensItsLockWithTheRewardsAndIsGoneFromASolvedOne) {
     EXPECT_TRUE(IsShown("Dial"));
     EXPECT_FALSE(IsShown("Dial/Skip"));
     EXPECT_EQ(CountPrizes(), 1);
+}
+
+TEST_F(HintTest, SkipAndRulesHideWhileTheirCloseUpCoversThemAndTheRulesAreTitledSo) {
+    m_Pilot.TapAndSettle("Safe");
+    Object& panel = Player::Find("Dial/Skip");
+    // What a lock that is not ready yet lays over itself.
+    Object& cover = Object::Create("NotYet", &Player::Find("Dial"));
+    cover.SetAnchors({0, 0}, {1, 1});
+    cover.SetSizeDelta({0, 0});
+    cover.Add<Image>();
+    m_Pilot.Step(2);
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha(), 0);
+    EXPECT_FALSE(Player::CanTap(panel));
+
+    cover.Destroy();
+    m_Pilot.Step(2);
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha(), 1);
+    Tap("Skip/Rules");
+    EXPECT_EQ(Player::Find("Window_CW").Get<Window_CW>()->m_CWTitleText->GetText(), LanguageManager::GetText("172"));
+    m_Pilot.PressButton("Window_CW.Btn_CWYes");
+    m_Pilot.Skip(*Player::Find("Dial").Get<LockBase>());
+    EXPECT_TRUE(DataMgr::IsDo("T3_Safe"));
 }
 
 }  // namespace

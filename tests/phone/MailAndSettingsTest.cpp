@@ -7,6 +7,9 @@ namespace Quenby {
 namespace {
 
 TEST_F(PhoneTest, MailIsMarkedUntilOpenedAndCanSetOffAnEndOperation) {
+    PhonePilot::OpenPage(m_Pilot, Window_Phone::kMailPage);
+    EXPECT_TRUE(IsShown("Inbox/Empty"));
+    PhonePilot::ClosePhone(m_Pilot);
     m_Pilot.TapAndSettle("M3_1_Study/Mail");
     EXPECT_TRUE(HasBadge());
     PhonePilot::OpenPage(m_Pilot, Window_Phone::kMailPage);
@@ -20,6 +23,16 @@ TEST_F(PhoneTest, MailIsMarkedUntilOpenedAndCanSetOffAnEndOperation) {
     m_Pilot.Settle();
 
     GameBase::Bag()->GetMail("T3_Mail");
+    GameBase::Bag()->GetMail("T3_Note");
+    m_Pilot.Settle();
+    PhonePilot::OpenPage(m_Pilot, Window_Phone::kMailPage);
+    EXPECT_FALSE(IsShown("Inbox/Empty"));
+    // The newest on top, as in an inbox.
+    const Object& rows = Player::Find("Mails/Rows");
+    ASSERT_EQ(rows.ChildCount(), 2);
+    const std::string newest = LanguageManager::GetChatText(GameDataManager::GetChatData("T3_Note")->ChatIDS[0]);
+    EXPECT_EQ(rows.Child(0).Find("Subject")->Get<Text>()->GetText(), newest);
+    m_Pilot.Tap(rows.Child(0));
     m_Pilot.Settle();
     Play();
     EXPECT_FALSE(HasBadge());

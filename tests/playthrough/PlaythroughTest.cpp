@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "core/config/ConfigTables.h"
 #include "core/lib/Extension.h"
 #include "core/save/GameDataManager.h"
 #include "drive/Script.h"
@@ -16,11 +17,14 @@
 #include "engine/io/Json.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PhoneLink.h"
 #include "game/flow/Window_Notice.h"
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/GameBase.h"
 #include "game/ui/Window_CW.h"
+#include "phone/hints/TipManager.h"
+#include "phone/hints/Window_Tips.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -304,6 +308,39 @@ TEST_P(Playthrough, EveryTextFitsInEveryLanguage) {
         for (const std::string& text : overflowing) ADD_FAILURE() << "In language " << language << ": " << text;
     }
     m_Pilot.onView = {};
+    EXPECT_EQ(CountLines("glyph"), 0);
+}
+
+TEST_P(Playthrough, EveryHintFitsInEveryLanguage) {
+    Begin();
+    Run("start");
+    m_Pilot.Tap("HintButton");
+    m_Pilot.Wait(1);
+    // Every hint of the chapter and every item hint, each in the box that shows it, whether or not it is due yet.
+    Text& hintBox = *Window_Tips::GetWindow()->m_ClueText;
+    Text* itemHintBox = nullptr;
+    for (const Ref<Text>& text : Object::SceneRoot().GetAllInChildren<Text>()) {
+        if (text->GetObject().Path().ends_with("/ItemHint/Card/Hint")) itemHintBox = text.Get();
+    }
+    ASSERT_TRUE(itemHintBox);
+    List<std::pair<Text*, std::string>> texts;
+    const List<TipsInfo> hints = TipManager::Instance().GetNowMissionAllTipsInfo(GetParam()).value_or(List<TipsInfo>());
+    for (const TipsInfo& hint : hints) texts.push_back({&hintBox, hint.ID});
+    const std::string chapterMark = fmt::format("M{}_", GetParam());
+    for (const Config_BagInfo& item : GameDataManager::GetState().m_ConfigBagData->bagItem) {
+        if (item.Name.starts_with(chapterMark)) texts.push_back({itemHintBox, item.ID});
+    }
+
+    for (int language = 1; language <= kLanguages; ++language) {
+        DataMgr::SetLanguage(language);
+        for (const auto& [box, id] : texts) {
+            const std::string text =
+                box == &hintBox ? TipManager::Instance().GetTipWord(id) : HintHooks::Get().GetItemTipWord(id);
+            box->SetText(text);
+            EXPECT_FALSE(text.empty()) << id << " in language " << language;
+            EXPECT_FALSE(box->Overflows()) << "In language " << language << ": " << text;
+        }
+    }
     EXPECT_EQ(CountLines("glyph"), 0);
 }
 

@@ -104,8 +104,8 @@ TEST_F(Facade, PagesAndChannelObjectsGoByTheChannel) {
     for (const auto& test : cases) {
         Tools::SetChannelID(test.channel);
         host.calls.clear();
-        JumpManager::Dz();
-        JumpManager::MoreGame();
+        // A channel without a page says so, for the tip that the buttons show instead.
+        EXPECT_EQ(JumpManager::Dz() + JumpManager::MoreGame(), static_cast<int>(test.opened.size()));
         EXPECT_EQ(host.calls, test.opened);
 
         Object& object = Object::Create("badge");

@@ -2,18 +2,22 @@
 
 #include "core/assets/AssetBundleManager.h"
 #include "core/lib/Tools.h"
+#include "core/localization/LanguageManager.h"
 #include "core/save/DataMgr.h"
 #include "core/save/GameDataManager.h"
 #include "drive/Player.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/services/Pop_Rate.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Window_CW.h"
 #include "host/Host.h"
+#include "host/desktop/DesktopHost.h"
 #include "online/time/GetServerTime.h"
 #include "sdk/QSDK.h"
 #include "support/GameTest.h"
@@ -122,6 +126,33 @@ TEST_F(ServiceWindows, RatingReportsTheLastStarChosenAndClosingReportsNothing) {
     }
     EXPECT_EQ(ratings, List<int>{1});
     EXPECT_NE(Events().find(R"("event":"评价","parameters":{"星级-1":1})"), std::string::npos);
+}
+
+TEST_F(ServiceWindows, TheBackKeyClosesTheCardOrAsksBeforeLeavingThroughTheHost) {
+    BootToTitle();
+    const auto& host = dynamic_cast<const DesktopHost&>(Host::Current());
+    const auto question = [] {
+        const Window_CW& box = *Player::Find("Window_CW").Get<Window_CW>();
+        return box.m_CWContent->GetText();
+    };
+    AcceptAVideo();
+    m_Player.Key(Key::Escape);
+    m_Player.Step(2);
+    EXPECT_TRUE(Player::FindAll("PlaceholderAd").empty());
+    const std::string leave = LanguageManager::GetText("cw_leave_game");
+    EXPECT_TRUE(Player::FindAll("Window_CW").empty() || question() != leave) << "it asked over the card";
+
+    m_Player.Key(Key::Escape);
+    m_Player.Step(2);
+    EXPECT_EQ(question(), leave);
+    m_Player.Tap("Window_CW/No");
+    m_Player.Step(2);
+    EXPECT_EQ(host.Request(), DesktopHost::AppRequest::None);
+
+    m_Player.Key(Key::Escape);
+    m_Player.Step(2);
+    m_Player.Tap("Window_CW/Yes");
+    EXPECT_EQ(host.Request(), DesktopHost::AppRequest::Exit);
 }
 
 TEST_F(ServiceWindows, ClosingTheFollowWindowIsRecorded) {

@@ -52,6 +52,7 @@ bool IsShowing(WindowName name) {
 std::string_view Hindrance() {
     const UIRoot& root = UIRoot::Instance();
     if (Window_Chat::isOpen()) return "dialogue is showing";
+    if (root.m_TapGuard && root.m_TapGuard->ActiveSelf()) return "taps are held just after a dialogue";
     if (root.m_UITouchGo->ActiveSelf()) return "UI touch is blocked";
     if (root.m_GameTouchGo->ActiveSelf()) return "scene touch is blocked";
     if (root.m_Transition->Enabled() || root._MissionTransion->Enabled()) return "the screen is covered";
@@ -127,6 +128,8 @@ void Pilot::StartGame() {
 
 bool Pilot::ClearOneObstacle() {
     const UIRoot& root = UIRoot::Instance();
+    // As a player would, it lets the moment after a dialogue pass before it taps anything.
+    if (root.m_TapGuard && root.m_TapGuard->ActiveSelf()) return true;
     if (root.m_MapImgAnimator && root.m_MapImgAnimator->GetObject().ActiveInHierarchy()) {
         Object& button = root.m_MapImgAnimator->GetObject().GetInChildren<Button>()->GetObject();
         if (CanTap(button)) Tap(button);

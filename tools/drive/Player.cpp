@@ -152,6 +152,16 @@ void Player::Press(Vec2 point) { Send({.kind = Kind::PointerDown, .position = po
 void Player::Move(Vec2 point) { Send({.kind = Kind::PointerMove, .position = point}); }
 void Player::Release() { Send({.kind = Kind::PointerUp, .position = Input::PointerPosition()}); }
 
+void Player::Tap(Object& object) {
+    constexpr int kMomentFrames = 36;
+    // Held weakly: a frame may destroy it.
+    const Ref<Object> target = &object;
+    for (int frames = 0; frames < kMomentFrames && target && target->ActiveInHierarchy() && !CanTap(*target); ++frames)
+        Step();
+    if (!target) Fail("Cannot tap it: it was destroyed while it was covered.");
+    Tap(PointOn(*target));
+}
+
 void Player::Tap(Vec2 point) {
     Press(point);
     Release();

@@ -48,8 +48,9 @@ public:
     void Move(Vec2 point);
     void Release();
     void Tap(Vec2 point);
-    /// Taps a point at which the topmost hit is the object or lies inside it.
-    void Tap(Object& object) { Tap(PointOn(object)); }
+    /// Taps a point at which the topmost hit is the object or lies inside it. As a person would, it gives whatever
+    /// passes over the object a moment to go (the guard after a dialogue, a fading cover) before it gives up.
+    void Tap(Object& object);
     void Tap(std::string_view path) { Tap(Find(path)); }
     /// Moves in `frames` even steps, and rests before letting go, so that nothing is flung.
     void Drag(Vec2 from, Vec2 to, int frames = kDragFrames);

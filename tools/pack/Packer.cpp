@@ -80,9 +80,19 @@ private:
         return folders;
     }
 
-    void RunJobs() {
+    /// A stage with a name reports its progress once it has had to render something.
+    void RunJobs(std::string_view stage = {}) {
         const std::vector<Job> jobs = std::exchange(m_Jobs, {});
-        ParallelFor(jobs.size(), [&](std::size_t index) { m_Report.Guard(jobs[index].place, jobs[index].work); });
+        const int missesBefore = m_Cache.Misses();
+        std::atomic<int> done = 0;
+        const auto total = static_cast<int>(jobs.size());
+        ParallelFor(jobs.size(), [&](std::size_t index) {
+            m_Report.Guard(jobs[index].place, jobs[index].work);
+            const int count = ++done;
+            if (!stage.empty() && m_Options.progress && m_Cache.Misses() > missesBefore) {
+                m_Options.progress(stage, count, total);
+            }
+        });
     }
 
     /// Parses the YAML files, runs the scripts and cuts the drawings. False when one of them failed.
@@ -98,7 +108,7 @@ private:
                 m_Jobs.push_back({source.place, [&] { files = m_Kit.Run(source.place, m_Cache); }});
             }
         }
-        RunJobs();
+        RunJobs("Running art scripts");
 
         std::deque<std::pair<const Source*, Drawing>> drawings;
         for (const auto& [source, files] : svgFiles) {
@@ -108,7 +118,7 @@ private:
                 m_Jobs.push_back({place, [&] { drawing = CutDrawing(file, place, m_Cache); }});
             }
         }
-        RunJobs();
+        RunJobs("Drawing pictures");
         if (!m_Report.Lines().empty()) return false;
 
         for (const auto& [source, drawing] : drawings) {
@@ -130,7 +140,7 @@ private:
         Tables tables(m_Catalog, m_Report);
         AddStoryRows(m_Sources, m_Catalog, tables, m_Report);
         tables.Finish();
-        RunJobs();
+        RunJobs("Compiling content and sounds");
         for (const auto& [alias, entry] : m_Aliases) m_Report.Guard(entry->place, [&] { FillAlias(*alias, *entry); });
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -17,6 +19,9 @@ struct PackOptions {
     std::string kitHome;
     /// The name of a template whose compiled form is wanted.
     std::string show;
+    /// Told how far a stage that renders has come, from any thread, but only while something is being rendered:
+    /// a stage whose results were all in the cache says nothing.
+    std::function<void(std::string_view stage, int done, int total)> progress;
 };
 
 struct PackResult {

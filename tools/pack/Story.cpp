@@ -4,12 +4,24 @@
 
 #include "core/config/ItemInfo.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Utf8.h"
 #include "pack/Fields.h"
 
 namespace Quenby::Pack {
 namespace {
 
-const Words kHintLanguages = {"Ch", "En", "Ja", "Cht"};
+/// Spoken lines are whole sentences, and end as sentences do: a stop, a question, a cry, a trailing off, or the quote
+/// or bracket that closes one. Chat lines are exempt; a phone's messages are often left open.
+void RefuseAnOpenEnd(const Node& line, const Words& texts) {
+    static const std::u32string kEnds = U".!?…。！？」』”“\"’»)）~—–:：";
+    for (std::size_t language = 0; language < texts.size(); ++language) {
+        const std::u32string text = Utf8::Decode(texts[language]);
+        const std::size_t last = text.find_last_not_of(U" \n");
+        if (last == std::u32string::npos || kEnds.find(text[last]) != std::u32string::npos) continue;
+        Refuse(line.place, "a line of dialogue ends as a sentence does, and in {} this one has no closing mark: \"{}\"",
+               Languages()[language], texts[language]);
+    }
+}
 
 bool HasLetters(const std::string& text) {
     return std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c) || !isascii(c); });
@@ -183,7 +195,9 @@ private:
         for (const Node& line : entry.AsList()) {
             m_Report.Guard(line.place, [&] {
                 const Node& speech = SpeechOf(line);
-                AddLine(entry, ids, speech, speech.key, Text(speech, nullptr));
+                const Words texts = Text(speech, nullptr);
+                RefuseAnOpenEnd(speech, texts);
+                AddLine(entry, ids, speech, speech.key, texts);
             });
         }
         Add("ChatData", Row(entry).Set("ChatIDS", ids));
@@ -244,7 +258,7 @@ private:
         Add("BagItem", row.Take("NeedChildItem", "parts").Take("CompoundName", "makes"));
         AddText(entry, entry.key, name);
         Add("Describe", Row(entry).SetTexts(Languages(), Text(entry, "about")));
-        Add("Itemtips", Row(entry).SetTexts(kHintLanguages, Text(entry, "hint", kHintLanguages)));
+        Add("Itemtips", Row(entry).SetTexts(Languages(), Text(entry, "hint")));
 
         if (ItemType(type) == ItemType::Tip) entry.Require("picture");
         if (ItemType(type) == ItemType::Combi) {
@@ -297,7 +311,8 @@ private:
         AllowOnly(entry, {"text", "until", "picture", "closes"});
         Add("TipConfig", Row(entry).Take("PicName", "picture").TakeJoined("Condition", "until"));
         Add("Tipsword",
-            Row(entry).SetTexts({"TextCN", "TextEN", "TextJP", "TextCNT"}, Text(entry, "text", kHintLanguages)));
+            Row(entry).SetTexts({"TextCN", "TextEN", "TextDE", "TextRU", "TextFR", "TextJP", "TextKO", "TextCNT"},
+                                Text(entry, "text")));
         if (entry.Find("closes")) Add("NeedSkipTip", Row(entry).TakeJoined("CloseTips", "closes"));
         RequireChapterId(entry);
     }

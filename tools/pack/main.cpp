@@ -1,4 +1,9 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <memory>
+#include <mutex>
 
 #include "app/AllClasses.h"
 #include "pack/Packer.h"
@@ -16,7 +21,49 @@ int PrintClasses(const Words& names) {
     return EXIT_SUCCESS;
 }
 
-int Run(const PackOptions& options) {
+/// A line for each stage that renders: on a terminal one that counts up in place, elsewhere a line at every tenth.
+class ProgressLine {
+public:
+    void operator()(std::string_view stage, int done, int total) {
+        const std::lock_guard lock(m_Mutex);
+        const auto now = std::chrono::steady_clock::now();
+        const bool isLast = done == total;
+        if (stage != m_Stage) {
+            if (m_Open) fmt::print(stderr, "\n");
+            m_Stage = stage;
+            m_Tenth = m_Highest = -1;
+        }
+        // Threads may come in out of order; a count lower than one shown says nothing new.
+        if (done <= m_Highest) return;
+        m_Highest = done;
+        if (m_Terminal) {
+            if (!isLast && now - m_Shown < kInterval) return;
+            fmt::print(stderr, "\r{}: {} of {}", stage, done, total);
+            m_Open = !isLast;
+            if (isLast) fmt::print(stderr, "\n");
+        } else {
+            const int tenth = done * 10 / total;
+            if (tenth == m_Tenth) return;
+            m_Tenth = tenth;
+            fmt::print(stderr, "{}: {} of {}\n", stage, done, total);
+        }
+        m_Shown = now;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kInterval{200};
+
+    std::mutex m_Mutex;
+    const bool m_Terminal = isatty(STDERR_FILENO) != 0;
+    std::string m_Stage;
+    std::chrono::steady_clock::time_point m_Shown;
+    int m_Tenth = -1, m_Highest = -1;
+    bool m_Open = false;
+};
+
+int Run(PackOptions options) {
+    auto line = std::make_shared<ProgressLine>();
+    options.progress = [line](std::string_view stage, int done, int total) { (*line)(stage, done, total); };
     const PackResult result = PackContent(options);
     for (const std::string& mistake : result.mistakes) fmt::print(stderr, "{}\n", mistake);
     if (!result.mistakes.empty()) Fail("The content has {} mistake(s).", result.mistakes.size());

@@ -264,6 +264,9 @@ password_box(d)
 with d.layer("file"):
     d.rect(110, 230, 170, 220, "#e6efe2", r=8, shadow=6).scribble(130, 250, 130, 110, 4)
     counter(d, 195, 405, 44, "????")
+# Once the file has been opened, its counter shows the number that opened it.
+with d.layer("fileOpen", hidden=True):
+    counter(d, 195, 405, 44, "0324")
 with d.layer("film"):
     d.rect(350, 250, 190, 180, "#1c2426", r=8, shadow=6)
     camera_frame(d.at(445, 340, .29))

@@ -45,6 +45,12 @@ with d.layer("offering", warm=.5):
         lamps.ellipse(-.27 + i * .108, 0, .04, .018, "#4a4038", ink=.6)
 with d.layer("ground", warm=.35):
     d.floor.shape(smooth([(-.4, 2.6), (.9, 2.4), (1.5, 3.0), (.8, 3.6), (-.3, 3.4)]), "#3e3529", "dirt", ink=.8)
+# Once dug: a black hole where the paper's cross was, and the turned earth heaped beside it.
+with d.layer("dug", hidden=True):
+    d.floor.shape(lump(d.rng, .55, 3.0, .32, .2, .15, 12), "#0e0b08", ink=1.4)
+    d.floor.shape(lump(d.rng, .55, 3.07, .26, .12, .15, 10), "#1e1812", "dirt", opacity=.8)
+    d.floor.blob(lump(d.rng, 1.1, 2.8, .3, .18, .35), "#5a4a38", "dirt", ink=.8)
+    d.floor.blob(lump(d.rng, 1.0, 3.2, .22, .14, .35), "#4e4030", "dirt", ink=.6)
 with d.layer("coffin", warm=.5):
     box(d, 2.35, 4.9, w=1.5, h=.55, depth=.8, colour="#7d7a6c", mat="stone moss", turn=-25)
     box(d, 2.35, 4.86, w=1.6, h=.12, depth=.86, colour="#8d8a7c", mat="stone wear", turn=-25, y=.55)

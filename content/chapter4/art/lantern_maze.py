@@ -13,7 +13,8 @@ LANTERN = "#f2a65a"
 GRANITE, SOOT = "#6d685e", "#1c1813"
 BRONZE, VERDIGRIS = "#8c6a3c", "#5f8a74"
 CX, CY, HALF = 320, 430, 200
-HOLES = ((-150, -150), (150, 150))
+# In the corners, so that a ball rolling along either wall runs over the hole and drops in.
+HOLES = ((-170, -170), (170, 170))
 BARS = ((-200, -60, 40, -60), (-40, 60, 200, 60))
 
 
@@ -124,7 +125,7 @@ with d.layer("maze", box=(CX - 214, CY - 214, 428, 428)):
     # Scratches round the holes, where the balls have rolled in a thousand times.
     for hx, hy in HOLES:
         for a in spread(0, 330, 12):
-            r = d.rng.uniform(40, 62)
+            r = d.rng.uniform(30, 40)
             d.line([polar(CX + hx, CY + hy, r, a), polar(CX + hx, CY + hy, r + 14, a + 8)], "#e6c892", 1, opacity=.3)
     # The bars: raised bronze ridges, cast with the tray.
     for x0, y0, x1, y1 in BARS:
@@ -137,11 +138,11 @@ with d.layer("maze", box=(CX - 214, CY - 214, 428, 428)):
     # The holes go down into the dark under the tray.
     for hx, hy in HOLES:
         x, y = CX + hx, CY + hy
-        d.circle(x, y, 35, metal("#a07a44", 45), ink=1.6)
-        d.circle(x, y, 35, None, ink=0.8)
-        d.circle(x, y, 28, Gradient(("#000000", "#050302", "#1d130a", "#4a3018"), focus=(.62, .66)), ink=1.4)
-        d.circle(x - 3, y - 3, 20, "#000000", opacity=.85)
-        d.line(arc(x, y, 26, 100, 200, 10), "#c08a4a", 2, opacity=.55)
+        d.circle(x, y, 29, metal("#a07a44", 45), ink=1.6)
+        d.circle(x, y, 29, None, ink=0.8)
+        d.circle(x, y, 23, Gradient(("#000000", "#050302", "#1d130a", "#4a3018"), focus=(.62, .66)), ink=1.4)
+        d.circle(x - 2, y - 2, 16, "#000000", opacity=.85)
+        d.line(arc(x, y, 21, 100, 200, 10), "#c08a4a", 2, opacity=.55)
 for i, (hx, hy) in enumerate(HOLES):
     with d.layer(f"filled{i}", hidden=True):
         d.circle(CX + hx, CY + hy, 22, "#000000", opacity=.6)
@@ -163,3 +164,7 @@ with d.layer("wick", hidden=True):
     d.blob([(CX - 7, CY + 24), (CX - 9, CY - 20), (CX - 2, CY - 38), (CX + 6, CY - 30), (CX + 8, CY + 24)],
            satin("#e8dcc0"), "cloth", ink=1.4)
     d.blob([(CX - 6, CY - 24), (CX - 2, CY - 40), (CX + 6, CY - 30), (CX + 4, CY - 22)], "#2a2018", ink=1)
+# Lit with the matches, from the foot of the cliff: the flame on the wick.
+with d.layer("flame", hidden=True):
+    d.glow(CX, CY - 40, 180, lit("#ffd08a"), .5)
+    flame(d, CX, CY - 34, 74)

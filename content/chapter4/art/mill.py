@@ -268,6 +268,14 @@ with d.layer("draw", hidden=True):
     d.glow(320, 700, 160, "#ff9a4a", .45)
     for x in (250, 320, 390):
         flame(d, x, 740, 70)
+# Gran's loaf on its peel in the fire's light, from the moment it goes in until it is taken out baked.
+with d.layer("baking", hidden=True):
+    d.shape("M196 742L224 712H416L444 742Z", satin("#6a4a30"), "wood", ink=1.4)
+    d.shape(lump(d.rng, 320, 694, 86, 34, .08, 14), satin("#b9773e"), "wear", ink=1.8, shadow=5)
+    d.shape(lump(d.rng, 316, 684, 60, 16, .1, 10), lit("#e8b070"), opacity=.55, ink=0)
+    for x in (290, 320, 350):
+        d.line([(x - 10, 676), (x + 10, 704)], "#6a3a18", 3, opacity=.8)
+    d.glow(320, 700, 120, "#ff9a4a", .3)
 with d.finish():
     # The window's grey light from the upper left, the dark under the floor, and near the eye the oven's tools:
     # split logs stacked at the left and a poker against the bricks at the right, both clear of the flue board.

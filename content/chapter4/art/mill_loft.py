@@ -67,12 +67,29 @@ crate(d, 1.4, 3.6, w=.7, h=.55, turn=-12)
 grain_sack(d, 1.05, 3.0, "#94855f", h=.45, w=.44)
 with d.layer("chest", warm=.5):
     chest(d, .05, 3.25, w=.95, h=.5, depth=.55, colour="#6b5a44")
-    lid = d.model(.05, 3.25)
-    top = lid.level(.505)
-    top.rect(-.33, .08, .66, .42, "#b89a62", "brushed wear", ink=1)
+
+
+def tiled_lid(top, x, z):
+    """The brass lid of the chest, four tiles by four, its near left corner at x, z of the face it lies on."""
+    top.rect(x, z, .66, .42, "#b89a62", "brushed wear", ink=1)
     for i in range(1, 4):
-        top.line([(-.33 + .165 * i, .08), (-.33 + .165 * i, .5)], "#5a4630", .008)
-        top.line([(-.33, .08 + .105 * i), (.33, .08 + .105 * i)], "#5a4630", .008)
+        top.line([(x + .165 * i, z), (x + .165 * i, z + .42)], "#5a4630", .008)
+        top.line([(x, z + .105 * i), (x + .66, z + .105 * i)], "#5a4630", .008)
+
+
+with d.layer("chestLid", warm=.5):
+    tiled_lid(d.model(.05, 3.25).level(.505), -.33, .08)
+# Once the picture is whole, the lid has been lifted off and leans on the chest's side, and the chest stands open
+# and empty but for straw.
+with d.layer("chestOpen", hidden=True, warm=.5):
+    inside = d.model(.05, 3.25).level(.506)
+    inside.rect(-.36, .06, .72, .46, "#120e0a", ink=1.2)
+    inside.rect(-.36, .44, .72, .08, "#3a2e22", opacity=.8)
+    inside.blob(lump(d.rng, 0, .2, .24, .07, .3), "#6a5630", opacity=.8)
+    leaning = d.card(.6, .02, 3.1).at(0, 0, .0032, -10)
+    leaning.shape([(0, 0), (70, 0), (92, -150), (22, -152)], "#b89a62", "brushed wear", ink=1.4, shadow=6)
+    leaning.line([[(5.5 * k, -38 * k), (70 + 5.5 * k, -38 * k)] for k in range(1, 4)], "#5a4630", 1.6, .9)
+    leaning.line([[(17.5 * k, 0), (22 + 17.5 * k, -152)] for k in range(1, 4)], "#5a4630", 1.6, .9)
 with d.layer("hatch"):
     d.floor.rect(-1.2, 1.9, .9, .8, "#100e0c", ink=1.6)
     d.floor.glow(-.75, 2.3, .4, "#f1d6a4", .12)

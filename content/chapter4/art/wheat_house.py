@@ -86,7 +86,10 @@ with d.layer("moths", warm=.6):
         mp.emblem("moth", d.rng.uniform(-70, 70), d.rng.uniform(-110, 110), d.rng.uniform(22, 34), "#e2d6b8",
                   turn=d.rng.uniform(-30, 30))
 with d.layer("loom", warm=.6):
-    loom(d, -1.05, 3.5, turn=24)
+    loom(d, -1.05, 3.5, turn=24, cloth=False)
+# The red cloth half woven on it, which comes off once its threads are untangled.
+with d.layer("cloth", warm=.6):
+    loom(d, -1.05, 3.5, turn=24, frame=False)
 with d.layer("cupboard", warm=.6):
     cabinet(d.back, 1.45, 0, w=1, h=1.7, depth=.45, doors=2, colour="#7a6248")
     face = d.card(1.45, 0, 3.9)
@@ -156,7 +159,8 @@ d.line([[(x, 104), (x, 756)] for x in range(96, 546, 9)], "#d9cfb4", 1.1, .28)
 # The heddle bar and the reed near the top; the cloth woven so far near the bottom, rolled on the beam.
 d.rect(86, 126, 468, 16, satin("#8a6a4c"), "wood", shadow=5, ink=1.2)
 d.line([[(x, 118), (x, 150)] for x in range(100, 546, 18)], metal(STEEL), 1.6, .7)
-with d.clip(rectangle(86, 700, 468, 58)):
+# Once the threads are free, the cloth is cut off, and only the bare beam is left.
+with d.layer("cloth"), d.clip(rectangle(86, 700, 468, 58)):
     d.rect(86, 700, 468, 58, satin(THREAD), "cloth")
     d.line([[(86, y), (554, y)] for y in range(704, 758, 5)], darker(THREAD, .6), 1, .5)
     d.line([[(86, 702), (554, 702)]], lighter(THREAD, .3), 3, .6)

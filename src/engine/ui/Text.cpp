@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/text/Utf8.h"
 
 namespace Quenby {
 
@@ -26,6 +27,25 @@ void Text::Describe(Class<Text, Graphic>& c) {
 }
 
 void Text::SetText(std::string text) { Layout::Change(*this, m_Text, std::move(text)); }
+void Text::SetTextEllipsized(std::string_view text) {
+    SetText(std::string(text));
+    if (!Overflows()) return;
+    // The longest beginning that fits with the mark: fitting only grows shorter as the beginning grows longer.
+    constexpr std::string_view kEllipsis = "\u2026";
+    const auto cut = [&](int count) {
+        std::string_view start = Utf8::Prefix(text, count);
+        while (!start.empty() && (start.back() == ' ' || start.back() == '\n')) start.remove_suffix(1);
+        return std::string(start) + std::string(kEllipsis);
+    };
+    int fits = 0, fails = Utf8::Length(text);
+    while (fails - fits > 1) {
+        const int middle = (fits + fails) / 2;
+        SetText(cut(middle));
+        (Overflows() ? fails : fits) = middle;
+    }
+    SetText(cut(fits));
+}
+
 void Text::SetFontSize(float size) { Layout::Change(*this, m_FontSize, size); }
 void Text::SetFont(Shared<Font> font) { Layout::Change(*this, m_Font, std::move(font)); }
 void Text::SetRichText(bool rich) { Layout::Change(*this, m_RichText, rich); }

@@ -15,6 +15,8 @@ public:
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text);
+    /// Sets as much of a plain text as fits its rectangle, ended with "…" where it had to be cut.
+    void SetTextEllipsized(std::string_view text);
 
     float FontSize() const { return m_FontSize; }
     void SetFontSize(float size);

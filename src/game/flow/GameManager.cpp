@@ -4,6 +4,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/lib/CoreHooks.h"
 #include "core/lib/DelayCallAction.h"
+#include "core/lib/EventCenter.h"
 #include "core/lib/Tools.h"
 #include "core/localization/LanguageManager.h"
 #include "core/save/DataMgr.h"
@@ -83,10 +84,13 @@ void GameManager::Init() {
     Window_CW::OpenWindow()->Close();
     Q_SDK::DelayCallAction::Instance().AddUpdateAction("SaveNotices",
                                                        {this, [](float) { Window_CW::TellWaitingSaveNotice(); }});
+    EventCenter::AddEvent(this, QSDK::kAskToLeaveEvent, {this, &GameManager::AskToLeave});
     if (isDebug) DataMgr::SetGold(kDebugGold);
 }
 
 void GameManager::ShowLogoEnd() { Tools::GetIdfa(); }
+
+void GameManager::AskToLeave() { Window_CW::OpenWindow()->ShowLeaveGame(&Tools::ExitGame); }
 
 void GameManager::BackToStart() {
     DataMgr::SetIsReView(false);

@@ -18,6 +18,8 @@ public:
     void CheckInit();
     void Init();
     void ShowLogoEnd();
+    /// The back key's question: leave the game? Yes leaves through the host.
+    void AskToLeave();
 
     /// Leaves the chapter for the title, whatever is going on in it.
     void BackToStart();

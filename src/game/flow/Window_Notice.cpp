@@ -2,6 +2,7 @@
 
 #include "core/audio/SoundManager.h"
 #include "core/lib/Extension.h"
+#include "core/localization/LanguageManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,8 @@ namespace Quenby {
 namespace {
 
 constexpr float kCoverFade = 0.5f;
+/// Said where the channel has no such page in the store.
+constexpr const char* kNoStorePage = "store_no_page";
 
 std::string MicroblogAddress() { return Settings::Text("links.microblog"); }
 
@@ -54,7 +57,7 @@ void Window_Notice::Close() {
 
 void Window_Notice::Btn_DZ() {
     SoundManager::PlayBtnClick();
-    JumpManager::Dz();
+    if (!JumpManager::Dz()) UIRoot::Instance().ShowFloatingText(LanguageManager::GetText(kNoStorePage));
 }
 
 void Window_Notice::Btn_weibo() {
@@ -64,7 +67,7 @@ void Window_Notice::Btn_weibo() {
 
 void Window_Notice::Btn_TapTap() {
     SoundManager::PlayBtnClick();
-    JumpManager::MoreGame();
+    if (!JumpManager::MoreGame()) UIRoot::Instance().ShowFloatingText(LanguageManager::GetText(kNoStorePage));
 }
 
 void Window_Notice::Btn_BackToStart() {

@@ -28,6 +28,7 @@ namespace {
 // In seconds.
 constexpr float kBlinkFade = 0.75f;
 constexpr float kBlinkRest = 1;
+constexpr float kDimmest = 0.45f;
 constexpr float kNoticeFade = 0.5f;
 constexpr float kDoorFade = 0.4f;
 constexpr float kZoomDelay = 0.5f;
@@ -134,8 +135,10 @@ void Window_Start::RefreshLanguage() {
 }
 
 Routine Window_Start::BlinkStartText() {
+    // It breathes but never goes out: a player who looks at any moment sees what to do.
+    m_StartText->SetColor(Color::White());
     for (bool lit = false;; lit = !lit) {
-        Tweens::Tint(m_StartText, lit ? Color::White() : Color::Clear(), kBlinkFade);
+        Tweens::Tint(m_StartText, Color::White().WithAlpha(lit ? 1 : kDimmest), kBlinkFade);
         co_await Seconds{kBlinkFade + kBlinkRest};
     }
 }

@@ -29,6 +29,9 @@ namespace {
 
 // In seconds.
 constexpr float kPageReveal = 3;
+/// The first line of the opening pages types by itself once the picture can be made out, so that the page never
+/// waits on a tap with nothing to read.
+constexpr float kFirstLineDelay = 1.2f;
 constexpr float kStartPagesFade = 0.7f;
 constexpr float kSoundFade = 0.6f;
 constexpr float kButtonsDelay = 2;
@@ -122,6 +125,11 @@ void Window_Transitions::ShowStartTransitions(const std::string& prefabsName, Ac
     UIRoot::Instance().m_UITouchGo->SetActive(true);
     UIRoot::Instance().HideBlack(kPageReveal);
     HideEndBtn();
+    if (!m_StartTextIDs.empty()) {
+        DelayCallAction::Instance().DelayStart(kFirstLineDelay, {m_CurrentTransitions.Get(), [this] {
+                                                                     if (m_Index == 0) TypeNextText();
+                                                                 }});
+    }
 }
 
 void Window_Transitions::Btn_Click() {

@@ -201,9 +201,13 @@ void Window_Main::Clear() {
     CloseWindowItemHint();
     CloseBig();
     LogInfo("ItemList Num{}", m_ItemList.Count());
-    for (const Ref<BagItem>& slot : m_ItemList) {
+    for (int index = 0; index < m_ItemList.Count(); ++index) {
+        const Ref<BagItem>& slot = m_ItemList[index];
         LogInfo("Info is{}", slot->m_Info ? slot->m_Info->m_ItemName : "");
         slot->Clear();
+        // Empty slots beyond those that always show are put away, as when an item is used up: the bag's arrows
+        // would otherwise promise more.
+        if (index >= ItemCount) slot->GetObject().SetActive(false);
     }
     m_ItemCount = 0;
     Sort();

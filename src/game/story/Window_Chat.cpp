@@ -33,6 +33,8 @@ constexpr Color kSilentTint{0.5f, 0.5f, 0.5f, 1};
 constexpr float kPlateMargin = 60;
 constexpr float kPlateGrowTime = 0.1f;
 constexpr float kTouchGrace = 0.1f;
+/// How long after the last line taps reach nothing below the dialogue: about a quick double tap.
+constexpr float kTapGuardSeconds = 0.4f;
 constexpr float kCursorLow = -50;
 constexpr float kCursorBounceTime = 0.5f;
 
@@ -214,6 +216,8 @@ void Window_Chat::Btn_ContentClick() {
     if (m_IsTypeWord) return Tweens::Complete(m_ContentText);
     if (!TouchEnable) return;
     SoundManager::PlayBtnClick();
+    // The tap that ends the paragraph, and a quick second one, must not reach the button that lay under the box.
+    if (m_NowIndex >= m_TextsId.Count()) UIRoot::Instance().GuardTaps(kTapGuardSeconds);
     Advance();
 }
 

@@ -7,6 +7,8 @@
 #include "core/localization/LanguageManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/flow/MissionManager.h"
@@ -67,6 +69,7 @@ void UIRoot::Describe(Class<UIRoot, Component>& c) {
         .Field("_MissionTransion", &UIRoot::_MissionTransion)
         .Field("m_GameTouchGo", &UIRoot::m_GameTouchGo)
         .Field("m_UITouchGo", &UIRoot::m_UITouchGo)
+        .Field("m_TapGuard", &UIRoot::m_TapGuard)
         .Method("CloseMidText", &UIRoot::CloseMidText)
         .Method("Btn_ClosePop", &UIRoot::Btn_ClosePop)
         .Method("Btn_CloseBagPop", &UIRoot::Btn_CloseBagPop);
@@ -272,7 +275,18 @@ void UIRoot::Btn_CloseBagPop() {
     PopMgr::Instance().CloseBagPop();
 }
 
+void UIRoot::GuardTaps(float seconds) {
+    if (!m_TapGuard) return;
+    const double until = Time::RealNow() + seconds;
+    if (m_TapGuard->ActiveSelf() && until <= m_TapGuardUntil) return;
+    m_TapGuardUntil = until;
+    m_TapGuard->SetActive(true);
+    m_TapGuardEnd.Cancel();
+    m_TapGuardEnd = Scheduler::AfterRealTime(seconds, Action(this, [this] { m_TapGuard->SetActive(false); }));
+}
+
 void UIRoot::ClearChapterOverlays() {
+    if (m_TapGuard) m_TapGuard->SetActive(false);
     if (m_MapImgAnimator) m_MapImgAnimator->GetObject().SetActive(false);
     if (m_Guide) m_Guide->GetObject().SetActive(false);
     CloseLimit();

@@ -57,6 +57,10 @@ public:
     void Btn_ClosePop();
     void Btn_CloseBagPop();
 
+    /// For a moment, taps reach only dialogue and messages: a tap that closed a window lands on nothing else, and
+    /// neither do the quick ones after it. A longer guard that is under way is kept.
+    void GuardTaps(float seconds);
+
     /// Takes down whatever a chapter may have left showing or blocked when it closed in the middle of something.
     void ClearChapterOverlays();
 
@@ -78,6 +82,8 @@ public:
     Ref<Text> m_TransitionText;
     /// Active means blocking: the first covers rooms and close-ups, the second the windows too.
     Ref<Object> m_GameTouchGo, m_UITouchGo;
+    /// Clear and over everything but the top windows, while GuardTaps holds.
+    Ref<Object> m_TapGuard;
     Ref<Animator> m_MapImgAnimator;
 
     /// 1 on a screen of the reference shape, more on a narrower one.
@@ -97,6 +103,8 @@ private:
     Ref<Image> m_TopMaskBg;
     Ref<Text> m_TopText;
     DelayHandle m_TopTipEnd;
+    DelayHandle m_TapGuardEnd;
+    double m_TapGuardUntil = 0;
     Ref<Image> m_MidTextClose, m_MidTextBg;
     Ref<Text> m_MidText;
     Ref<Text> m_MapNameText;

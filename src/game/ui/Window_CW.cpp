@@ -158,11 +158,13 @@ void Window_CW::ShowDeleteData(Action act) { Ask({}, ToLanguage("115"), act); }
 void Window_CW::ShowReStart(Action act) { Ask(ToLanguage("138"), ToLanguage("129"), act); }
 void Window_CW::ShowReSelect(Action yesAct, Action noAct) { Ask({}, ToLanguage("173"), yesAct, noAct); }
 void Window_CW::ShowBack(Action act) { Ask({}, ToLanguage("123"), act); }
+void Window_CW::ShowLeaveGame(Action act) { Ask({}, ToLanguage("cw_leave_game"), act); }
 void Window_CW::ShowSkipGuide(Action act) { Ask({}, ToLanguage("157"), act); }
 void Window_CW::ShowSkipAnim(Action yesAct, Action noAct) { Ask({}, ToLanguage("166"), yesAct, noAct); }
 void Window_CW::ShowQuickMove(Action yesAction) { Ask(m_CWTitleText->GetText(), ToLanguage("11"), yesAction); }
 void Window_CW::ShowDemoEnd() { Tell({}, "游戏试玩结束"); }
-void Window_CW::ShowGameRule(const std::string& id) { Tell(ToLanguage("116"), ToLanguage(id)); }
+// Titled as the rules: under the hint window's own word, players took it for a hint.
+void Window_CW::ShowGameRule(const std::string& id) { Tell(ToLanguage("172"), ToLanguage(id)); }
 void Window_CW::ShowNoAppraise() { Tell({}, ToLanguage("663")); }
 void Window_CW::ShowAdNotReady() { Tell({}, ToLanguage("106")); }
 void Window_CW::ShowAdEnough() { Tell({}, ToLanguage("105")); }

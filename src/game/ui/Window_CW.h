@@ -36,6 +36,8 @@ public:
     void ShowReStart(Action act);
     void ShowReSelect(Action yesAct, Action noAct);
     void ShowBack(Action act);
+    /// Whether to leave the game, for the back key.
+    void ShowLeaveGame(Action act);
     void ShowSkipGuide(Action act);
     void ShowSkipAnim(Action yesAct, Action noAct);
     void ShowQuickMove(Action yesAction);

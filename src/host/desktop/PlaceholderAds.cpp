@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "host/Host.h"
 
 namespace Quenby {
 
@@ -55,6 +56,11 @@ void PlaceholderAds::Load(AdFormat format, const std::string& unitId) {
                               m_Loaded.insert(format);
                               onUnitEvent.Invoke({format, AdUnitEvent::Kind::Loaded, unitId});
                           }});
+}
+
+void PlaceholderAds::OnBackKey() {
+    if (m_Card) return m_Card->Btn_Close();
+    Host::Current().Messages().Post(HostMessages::kSdkObject, HostMessages::kAskToLeave);
 }
 
 void PlaceholderAds::Show(AdFormat format, const std::string& unitId) {

@@ -47,6 +47,8 @@ public:
     void Load(AdFormat format, const std::string& unitId) override;
     bool IsReady(AdFormat format, const std::string& unitId) override { return !m_Card && m_Loaded.contains(format); }
     void Show(AdFormat format, const std::string& unitId) override;
+    /// As on a phone: the back key closes the card, and elsewhere asks the game whether to leave.
+    void OnBackKey() override;
 
 private:
     std::set<AdFormat> m_Loaded;

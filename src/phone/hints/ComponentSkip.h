@@ -23,6 +23,9 @@ protected:
     void Update() override;
 
 private:
+    /// Whether something of the lock's close-up lies over one of the panel's buttons.
+    bool IsCoveredInItsCloseUp() const;
+
     /// The labels of skip, retry and rules. The last two are optional.
     Ref<Text> m_Text, m_Text2, m_Text3;
 };

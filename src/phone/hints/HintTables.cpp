@@ -13,14 +13,25 @@ const Row* FindRow(const List<Row>& rows, const std::string& id, std::string Row
     return found == rows.end() ? nullptr : &*found;
 }
 
-const std::string& InCurrentLanguage(const std::string& chinese, const std::string& english,
-                                     const std::string& japanese, const std::string& traditional) {
+/// A hint's texts, one for each language in the order of `Languages`.
+struct HintTexts {
+    const std::string *chinese, *english, *german, *russian, *french, *japanese, *korean, *traditional;
+};
+
+const std::string& InCurrentLanguage(const HintTexts& texts) {
+    const std::string* text = texts.english;
     switch (DataMgr::Language()) {
-        case Languages::kChinese: return chinese;
-        case Languages::kJapanese: return japanese;
-        case Languages::kTraditionalChinese: return traditional;
-        default: return english;
+        case Languages::kChinese: text = texts.chinese; break;
+        case Languages::kGerman: text = texts.german; break;
+        case Languages::kRussian: text = texts.russian; break;
+        case Languages::kFrench: text = texts.french; break;
+        case Languages::kJapanese: text = texts.japanese; break;
+        case Languages::kKorean: text = texts.korean; break;
+        case Languages::kTraditionalChinese: text = texts.traditional; break;
+        default: break;
     }
+    // The packer refuses a hint without all its languages; a table from elsewhere may still lack a column.
+    return text->empty() ? *texts.english : *text;
 }
 
 }  // namespace
@@ -48,12 +59,18 @@ void Tipword::Describe(Class<Tipword>& c) {
         .Field("TextCN", &Tipword::TextCN)
         .Field("TextEN", &Tipword::TextEN)
         .Field("TextCNT", &Tipword::TextCNT)
-        .Field("TextJP", &Tipword::TextJP);
+        .Field("TextJP", &Tipword::TextJP)
+        .Field("TextDE", &Tipword::TextDE)
+        .Field("TextRU", &Tipword::TextRU)
+        .Field("TextFR", &Tipword::TextFR)
+        .Field("TextKO", &Tipword::TextKO);
 }
 
 std::string Tipsword::GetTipWord(const std::string& id) const {
     const Tipword* row = FindRow(tipsword, id);
-    return row ? InCurrentLanguage(row->TextCN, row->TextEN, row->TextJP, row->TextCNT) : "";
+    if (!row) return "";
+    return InCurrentLanguage({&row->TextCN, &row->TextEN, &row->TextDE, &row->TextRU, &row->TextFR, &row->TextJP,
+                              &row->TextKO, &row->TextCNT});
 }
 
 void SkipTip::Describe(Class<SkipTip>& c) {
@@ -66,12 +83,17 @@ void ItemTipInfo::Describe(Class<ItemTipInfo>& c) {
         .Field("Ch", &ItemTipInfo::Ch)
         .Field("En", &ItemTipInfo::En)
         .Field("Ja", &ItemTipInfo::Ja)
-        .Field("Cht", &ItemTipInfo::Cht);
+        .Field("Cht", &ItemTipInfo::Cht)
+        .Field("Ge", &ItemTipInfo::Ge)
+        .Field("Ru", &ItemTipInfo::Ru)
+        .Field("Fr", &ItemTipInfo::Fr)
+        .Field("Rok", &ItemTipInfo::Rok);
 }
 
 std::string ItemTips::GetTipWord(const std::string& id) const {
     const ItemTipInfo* row = FindRow(itemtips, id);
-    return row ? InCurrentLanguage(row->Ch, row->En, row->Ja, row->Cht) : "";
+    if (!row) return "";
+    return InCurrentLanguage({&row->Ch, &row->En, &row->Ge, &row->Ru, &row->Fr, &row->Ja, &row->Rok, &row->Cht});
 }
 
 int ItemTips::GetGoldNum(const std::string& id) const {

@@ -38,14 +38,14 @@ struct TipData {
 struct Tipword {
     static void Describe(Class<Tipword>& c);
 
-    std::string ID, TextCN, TextEN, TextCNT, TextJP;
+    std::string ID, TextCN, TextEN, TextCNT, TextJP, TextDE, TextRU, TextFR, TextKO;
 };
 
 /// The root of "Tipsword".
 struct Tipsword {
     static void Describe(Class<Tipsword>& c) { c.Field("tipsword", &Tipsword::tipsword); }
 
-    /// In the current language, or in English where that has no column; empty for an unknown id.
+    /// In the current language, or in English where that text is missing; empty for an unknown id.
     std::string GetTipWord(const std::string& id) const;
 
     List<Tipword> tipsword;
@@ -73,7 +73,7 @@ struct ItemTipInfo {
 
     std::string ID;
     int UseGold = 0;
-    std::string Ch, En, Ja, Cht;
+    std::string Ch, En, Ja, Cht, Ge, Ru, Fr, Rok;
 };
 
 /// The root of "Itemtips".

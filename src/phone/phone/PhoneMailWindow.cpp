@@ -46,7 +46,11 @@ void PhoneMail::Init(const Config_ChatDataInfo& row) {
     RefreLanguage();
 }
 
-void PhoneMail::RefreLanguage() { ShowTexts(*m_Info, *m_Title, *m_MainText); }
+void PhoneMail::RefreLanguage() {
+    m_Title->SetText(LanguageManager::GetChatText(m_Info->ChatIDS[kTitleLine]));
+    // The row shows the mail's beginning, and says so where it is cut.
+    m_MainText->SetTextEllipsized(LanguageManager::GetChatText(m_Info->ChatIDS[kBodyLine]));
+}
 
 void PhoneMailWindow::Describe(Class<PhoneMailWindow, Component>& c) {
     c.Field("m_MailContainer", &PhoneMailWindow::m_MailContainer)
@@ -63,6 +67,7 @@ void PhoneMailWindow::Describe(Class<PhoneMailWindow, Component>& c) {
         .Field("m_BackButtonText", &PhoneMailWindow::m_BackButtonText)
         .Field("m_Scroll", &PhoneMailWindow::m_Scroll)
         .Field("m_Arrows", &PhoneMailWindow::m_Arrows)
+        .Field("m_Empty", &PhoneMailWindow::m_Empty)
         .Method("Btn_CloseMailPanel", &PhoneMailWindow::Btn_CloseMailPanel)
         .Method("Check", &PhoneMailWindow::Check);
 }
@@ -74,6 +79,11 @@ void PhoneMailWindow::Init(Window_Phone& phone) {
     m_Phone = phone;
     SetLabel(m_BackButtonText, kBackText);
     for (const auto& [name, state] : GameDataManager::GetArcMailData()) AddMailItem(name);
+    ShowWhetherEmpty();
+}
+
+void PhoneMailWindow::ShowWhetherEmpty() {
+    if (m_Empty) m_Empty->SetActive(m_Mails.empty());
 }
 
 void PhoneMailWindow::AddMail(const std::string& name) {
@@ -88,7 +98,10 @@ bool PhoneMailWindow::AddMailItem(const std::string& name) {
         return false;
     }
     auto& row = AddRow<PhoneMail>(m_MailObj, m_MailContainer);
+    // Mail is kept in the order it came; the list shows the newest on top, as an inbox does.
+    row.GetObject().SetAsFirstSibling();
     m_Mails[name] = row;
+    ShowWhetherEmpty();
     row.Init(*mail);
     row.Get<Button>()->onClick.AddListener({this, [this, name] { Btn_OpenMail(name); }});
     return true;
@@ -157,6 +170,7 @@ void PhoneMailWindow::ClearData() {
     DestroyRows(m_MailContainer);
     m_Mails.clear();
     m_CurrentMailName.clear();
+    ShowWhetherEmpty();
 }
 
 Routine PhoneMailWindow::DelayStart(Action act) {

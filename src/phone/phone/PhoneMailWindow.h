@@ -49,6 +49,10 @@ public:
     void MailInit(const Config_ChatDataInfo& row);
     Routine DelayStart(Action act);
 
+private:
+    void ShowWhetherEmpty();
+
+public:
     OrderedMap<std::string, Ref<PhoneMail>> m_Mails;
     Ref<Object> m_MailPanel;
 
@@ -57,6 +61,8 @@ private:
 
     Ref<Window_Phone> m_Phone;
     Ref<Object> m_MailContainer, m_ConObj, m_Arrows;
+    /// The picture of an empty mailbox, shown only while there is no mail.
+    Ref<Object> m_Empty;
     Shared<Template> m_MailObj;
     Ref<Text> m_TopText, m_Title, m_MainText, m_BackButtonText;
     Ref<Text> m_OwnerTitle, m_OwnerName, m_AttenTitle, m_AttenName;

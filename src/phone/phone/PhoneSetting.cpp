@@ -20,6 +20,8 @@ using namespace PhonePages;
 
 namespace {
 
+/// Said where the channel has no such page in the store.
+constexpr const char* kNoStorePage = "store_no_page";
 constexpr float kKnobTravel = 24;
 constexpr float kKnobTime = 0.15f;
 constexpr float kLeaveFade = 0.3f;
@@ -126,12 +128,12 @@ void PhoneSetting::Btn_BackToStart() {
 
 void PhoneSetting::Btn_MoreGame() {
     SoundManager::PlayBtnClick();
-    JumpManager::MoreGame();
+    if (!JumpManager::MoreGame()) Window_Phone::Instance()->ShowFloatText(LanguageManager::GetText(kNoStorePage));
 }
 
 void PhoneSetting::Btn_ZC() {
     SoundManager::PlayBtnClick();
-    JumpManager::Dz();
+    if (!JumpManager::Dz()) Window_Phone::Instance()->ShowFloatText(LanguageManager::GetText(kNoStorePage));
 }
 
 }  // namespace Quenby

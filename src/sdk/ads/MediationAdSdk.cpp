@@ -1,6 +1,8 @@
 #include "sdk/ads/MediationAdSdk.h"
 
 #include "core/lib/EventCenter.h"
+#include "host/AdMediation.h"
+#include "host/Host.h"
 #include "sdk/Platform.h"
 #include "sdk/QSDK.h"
 #include "sdk/ads/AdCtr.h"
@@ -98,6 +100,10 @@ bool MediationSdkAdapter::IsInterAdReady(ADTYPE adtype) { return MediationAdMana
 
 void MediationSdkAdapter::ShowInterstitialAd(ADTYPE adtype) {
     MediationAdManager::Instance().ShowInterstitialAd(adtype);
+}
+
+void MediationSdkAdapter::OnExitGame() {
+    if (AdMediation* service = Host::Current().Mediation()) service->OnBackKey();
 }
 
 bool MediationSdkAdapter::IsRewardAdReady(ADTYPE adtype) { return MediationAdManager::Instance().IsRewardAdOk(adtype); }

@@ -46,6 +46,8 @@ public:
     void ShowInterstitialAd_WaitTime(ADTYPE adtype) override { ShowInterstitialAd(adtype); }
     bool IsRewardAdReady(ADTYPE adtype) override;
     void ShowRewardAd(ADTYPE adtype) override;
+    /// Hands the back key to the device's mediation service.
+    void OnExitGame() override;
 };
 
 /// The one provider that this game registers.

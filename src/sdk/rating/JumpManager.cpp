@@ -8,22 +8,24 @@
 namespace Quenby {
 namespace {
 
-void OpenPage(std::string_view pages, const List<ChannelID>& channelsWithOne) {
-    if (!channelsWithOne.Contains(Tools::Channel())) return;
+bool OpenPage(std::string_view pages, const List<ChannelID>& channelsWithOne) {
+    if (!channelsWithOne.Contains(Tools::Channel())) return false;
     const std::string address = Settings::Text(fmt::format("links.{}.{}", pages, JumpManager::channel()));
-    if (!address.empty()) Host::Current().OpenUrl(address);
+    return !address.empty() && Host::Current().OpenUrl(address);
 }
 
 }  // namespace
 
 std::string JumpManager::channel() { return Tools::GetChannelStr(); }
 
-void JumpManager::Dz() {
+bool JumpManager::Dz() {
     LogInfo("渠道 : {}", channel());
-    OpenPage("storePage", {ChannelID::M4399, ChannelID::GooglePlay, ChannelID::HYKB, ChannelID::TapTap});
+    return OpenPage("storePage", {ChannelID::M4399, ChannelID::GooglePlay, ChannelID::HYKB, ChannelID::TapTap});
 }
 
-void JumpManager::MoreGame() { OpenPage("developerPage", {ChannelID::HYKB, ChannelID::TapTap, ChannelID::GooglePlay}); }
+bool JumpManager::MoreGame() {
+    return OpenPage("developerPage", {ChannelID::HYKB, ChannelID::TapTap, ChannelID::GooglePlay});
+}
 
 bool JumpManager::HasMoreGame() { return Tools::Channel() == ChannelID::HYKB || Tools::Channel() == ChannelID::TapTap; }
 

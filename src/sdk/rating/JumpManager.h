@@ -4,15 +4,16 @@
 
 namespace Quenby {
 
-/// Opens pages of the store that the game came from. A channel without such a page opens nothing.
+/// Opens pages of the store that the game came from. A channel without such a page opens nothing, and says so by
+/// answering false.
 class JumpManager {
 public:
     /// The name of the distribution channel.
     static std::string channel();
     /// The game's own page, to rate it.
-    static void Dz();
+    static bool Dz();
     /// The page of the maker's other games.
-    static void MoreGame();
+    static bool MoreGame();
     static bool HasMoreGame();
 };
 

@@ -43,12 +43,35 @@ void TurnHandle(Player& player, const LockBase& lock, float degrees) {
 
 void SolveCam(Player& player, M4MillCir& lock) { TurnHandle(player, lock, DeltaAngle(lock.m_CirTran->Angle(), 0)); }
 
-/// Turns it to and fro, each time by another amount: the balls find their own way down.
-void SolveMaze(Player& player, M4RockLantern& lock) {
-    constexpr int kMostTurns = 40, kLeastTurn = 400, kStride = 137;
-    for (int turn = 0; turn < kMostTurns && lock.AcceptsInput(); ++turn) {
-        TurnHandle(player, lock, static_cast<float>((turn % 2 ? -1 : 1) * (kLeastTurn + turn * kStride % 360)));
+/// Lets the tray finish its turn and the balls come to rest.
+void AwaitBallsAtRest(Player& player, const M4RockLantern& lock) {
+    constexpr int kMostWaits = 100;
+    constexpr float kWait = 0.1f;
+    const Ref<M4RockLanternDrag> handle = lock.GetObject().GetInChildren<M4RockLanternDrag>();
+    for (int wait = 0; lock.AcceptsInput() && (handle->IsTurning() || lock.IsRolling()); ++wait) {
+        if (wait == kMostWaits) Fail("the balls of {} do not come to rest", lock.Label());
+        player.Wait(kWait);
     }
+}
+
+/// Plans the tilts on the maze's own rules, from where the balls lie, as a player would: each a quarter turn to one
+/// side or the other. Then turns the tray through them, by dragging it round.
+void SolveMaze(Player& player, M4RockLantern& lock) {
+    constexpr int kMostTilts = 16;
+    const Ref<TurnDrag> handle = lock.GetObject().GetInChildren<TurnDrag>();
+    if (!AwaitReach(player, lock, handle->GetObject())) return;
+    AwaitBallsAtRest(player, lock);
+    const std::optional<List<Side>> tilts = PlanTilts(lock.Maze(), lock.State(), *lock.Rolled(), kMostTilts);
+    if (!tilts) Fail("no {} quarter turns of {} drop a ball into every hole", kMostTilts, lock.Label());
+    for (const Side side : *tilts) {
+        if (!lock.AcceptsInput()) break;
+        const float quarter = LowestSide(lock.m_BgTrans->Angle() + 90) == side ? 90.f : -90.f;
+        const float target = std::round(lock.m_BgTrans->Angle() / 90) * 90 + quarter;
+        TurnHandle(player, lock, DeltaAngle(lock.m_BgTrans->Angle(), target));
+        AwaitBallsAtRest(player, lock);
+    }
+    AwaitTouch(player);
+    if (lock.AcceptsInput()) Fail("the planned tilts left {} unsolved", lock.Label());
 }
 
 void SolveSwitches(Player& player, M4EleBoxLock& lock) {
@@ -91,24 +114,6 @@ void SolveSlides(Player& player, M4MillBoxLock& lock) {
     }
 }
 
-/// Rearranges the cells from `cell` on, so that each agrees with those to its left and above it.
-bool LayRoads(const M4MillOvenLock& lock, List<Roads>& board, int cell) {
-    if (cell == board.Count()) return true;
-    const auto agrees = [&](int side) {
-        const int neighbour = CellBeside(cell, side, lock.m_Col, board.Count());
-        return neighbour == kNoCell || board[cell][side] == board[neighbour][OppositeSide(side)];
-    };
-    std::set<Roads> tried;
-    for (int other = cell; other < board.Count(); ++other) {
-        if (other != cell && (lock.IsFixed(cell) || lock.IsFixed(other))) continue;
-        if (!tried.insert(board[other]).second) continue;
-        std::swap(board[cell], board[other]);
-        if (agrees(0) && agrees(1) && LayRoads(lock, board, cell + 1)) return true;
-        std::swap(board[cell], board[other]);
-    }
-    return false;
-}
-
 void SolveRoads(Player& player, M4MillOvenLock& lock) {
     const auto tap = [&](const M4MillOvenLockTile& tile) {
         AwaitTouch(player);
@@ -117,7 +122,9 @@ void SolveRoads(Player& player, M4MillOvenLock& lock) {
     if (lock.m_LastClick) tap(*lock.m_LastClick);
     List<Roads> goal;
     for (const M4MillOvenLockTile* tile : lock.m_CheckMap) goal.push_back(tile->m_Road);
-    if (!LayRoads(lock, goal, 0)) Fail("the tiles of {} cannot be joined", lock.Label());
+    if (!LayRoads(goal, lock.m_Col, [&](int cell) { return lock.IsFixed(cell); })) {
+        Fail("the tiles of {} cannot be joined", lock.Label());
+    }
 
     for (int cell = 0; cell < goal.Count() && lock.AcceptsInput(); ++cell) {
         int other = cell;

@@ -32,6 +32,11 @@ void M4MillOvenLock::Describe(Class<M4MillOvenLock, LockBase>& c) {
 
 void M4MillOvenLock::CloseInit() {
     LockBase::CloseInit();
+    PlaceFixedTiles();
+    ReStart();
+}
+
+void M4MillOvenLock::PlaceFixedTiles() {
     const int cells = m_Col * m_Row, dealt = Stock().Count();
     if (dealt + m_FixTiles.Count() != cells) {
         Fail("{} dealt and {} fixed tiles do not fill {} cells", dealt, m_FixTiles.Count(), cells);
@@ -39,7 +44,28 @@ void M4MillOvenLock::CloseInit() {
     m_Maps.resize(cells);
     m_CheckMap.resize(cells);
     for (const FixTileInfo& fixed : m_FixTiles) PlaceTile(fixed.index, *fixed.obj, fixed.tiletype);
-    ReStart();
+}
+
+void M4MillOvenLock::OpenInit() {
+    LockBase::OpenInit();
+    // A board solved in this run already stands joined up.
+    if (!m_CheckMap.empty()) return;
+    PlaceFixedTiles();
+    List<int> stock = Stock();
+    List<Roads> board;
+    for (int cell = 0, next = 0; cell < m_Maps.Count(); ++cell) {
+        board.push_back(IsFixed(cell) ? m_Maps[cell].m_Road : RoadsOfType(stock[next++]));
+    }
+    // A stock that cannot be joined would never have been solved; it is shown as dealt rather than not at all.
+    if (!LayRoads(board, m_Col, [this](int cell) { return IsFixed(cell); })) {
+        LogWarning("{}: its tiles cannot be joined", Name());
+    }
+    for (int cell = 0; cell < m_Maps.Count(); ++cell) {
+        if (IsFixed(cell)) continue;
+        const auto type = std::ranges::find_if(stock, [&](int kind) { return RoadsOfType(kind) == board[cell]; });
+        PlaceTile(cell, *m_TileObj[*type], *type).m_Trans->Get<Image>()->SetRaycastTarget(false);
+        stock.erase(type);
+    }
 }
 
 bool M4MillOvenLock::IsFixed(int cell) const {

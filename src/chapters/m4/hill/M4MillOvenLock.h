@@ -50,8 +50,11 @@ public:
 
 protected:
     void CloseInit() override;
+    /// Lays the dealt tiles joined up, as they stood when the flues were solved.
+    void OpenInit() override;
 
 private:
+    void PlaceFixedTiles();
     void ReStart();
     List<int> Stock() const;
     Tile& PlaceTile(int cell, Object& source, int type);

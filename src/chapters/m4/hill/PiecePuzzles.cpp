@@ -69,6 +69,7 @@ void M4TempleBall::Describe(Class<M4TempleBall, GameBase>& c) {
         .Field("m_PreChatID", &M4TempleBall::m_PreChatID, Names::Paragraph)
         .Field("m_PreTopTipID", &M4TempleBall::m_PreTopTipID, Names::Text)
         .Field("m_CompleteOp", &M4TempleBall::m_CompleteOp)
+        .Field("m_CompleteSound", &M4TempleBall::m_CompleteSound, Names::Sound)
         .Field("m_Key", &M4TempleBall::m_Key)
         .Field("m_MaxKey", &M4TempleBall::m_MaxKey)
         .Field("m_Imgs", &M4TempleBall::m_Imgs)
@@ -103,7 +104,7 @@ void M4TempleBall::Btn_Click(int ball) {
     ShowBall(ball);
     SaveInt(PieceKey(m_OpName, ball), m_MyKey[ball]);
     OutCheck();
-    m_CompleteOp->CheckComplete();
+    if (m_CompleteOp->CheckComplete2()) PlayEffectIfSet(m_CompleteSound);
 }
 
 void M4TempleBall::OnDisable() {
@@ -143,6 +144,7 @@ void M4057Bag::Describe(Class<M4057Bag, OperationBase>& c) {
         .Field("m_KeyAngle", &M4057Bag::m_KeyAngle)
         .Field("m_Mistake", &M4057Bag::m_Mistake)
         .Field("m_PetalInterval", &M4057Bag::m_PetalInterval)
+        .Field("m_CompleteSound", &M4057Bag::m_CompleteSound, Names::Sound)
         .Method("CheckVictory", &M4057Bag::CheckVictory);
 }
 
@@ -161,12 +163,14 @@ bool M4057Bag::CheckPetal(int index) const {
 }
 
 void M4057Bag::CheckVictory() {
+    const bool wasRight = GetString(m_OperationName) == "1";
     bool isRight = true;
     for (int petal = 0; petal < m_TriggerTrans.Count(); ++petal) {
         isRight &= CheckPetal(petal);
         SaveFloat(PieceKey(m_OperationName, petal), m_TriggerTrans[petal]->Angle());
     }
     SaveBool(m_OperationName, isRight);
+    if (isRight && !wasRight) PlayEffectIfSet(m_CompleteSound);
 }
 
 void M4057Drag::Describe(Class<M4057Drag, TurnDrag>& c) {

@@ -51,6 +51,8 @@ public:
     std::string m_PreOp;
     std::string m_PreChatID, m_PreTopTipID;
     Ref<OperationCheck3> m_CompleteOp;
+    /// Played when a tap makes the check operation complete.
+    std::string m_CompleteSound;
     List<int> m_Key, m_MyKey;
     int m_MaxKey = 1;
     /// The second list, which may be empty, shows the same balls elsewhere.
@@ -82,6 +84,8 @@ public:
     float m_Mistake = 0;
     /// The least angle between two petals.
     float m_PetalInterval = 0;
+    /// Played when a verdict first finds every petal on its mark.
+    std::string m_CompleteSound;
 
 private:
     /// Whether these angles keep the petals in their order round the flower, each its interval from the next.

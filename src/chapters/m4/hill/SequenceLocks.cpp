@@ -14,16 +14,30 @@ void M4018Lock::CloseInit() {
     Clear();
 }
 
+void M4018Lock::OpenInit() {
+    LockBase::OpenInit();
+    for (int button = 0; button < m_Triggers.Count(); ++button) ShowPressed(button, m_Keys.Contains(button));
+}
+
 void M4018Lock::Clear() {
     m_Mykeys.clear();
     m_IsPress.assign(m_Triggers.size(), false);
-    ActiveObject(m_Light, false);
+    for (int button = 0; button < m_Triggers.Count(); ++button) ShowPressed(button, false);
+}
+
+void M4018Lock::ShowPressed(int button, bool isPressed) {
+    constexpr float kPressedScale = 0.9f;
+    constexpr Color kPressedShade{0.64f, 0.52f, 0.4f, 1};
+    if (button < m_Light.Count()) m_Light[button]->SetActive(isPressed);
+    Image& face = *m_Triggers[button];
+    face.SetColor(isPressed ? kPressedShade : Color{1, 1, 1, face.Alpha()});
+    face.GetObject().SetScale(Vec2(isPressed ? kPressedScale : 1));
 }
 
 void M4018Lock::Btn_TriggerClick(int button) {
     if (!IsDo(m_PreOp)) return StartChatIfSet(m_LimitChat);
     const bool isLit = m_IsPress[button] = !m_IsPress[button];
-    m_Light[button]->SetActive(isLit);
+    ShowPressed(button, isLit);
     isLit ? m_Mykeys.push_back(button) : m_Mykeys.pop_back();
     if (m_Index() < m_Keys.Count()) return;
 
@@ -42,6 +56,11 @@ void M4BrickWall::Describe(Class<M4BrickWall, LockBase>& c) {
 void M4BrickWall::CloseInit() {
     LockBase::CloseInit();
     Reset();
+}
+
+void M4BrickWall::OpenInit() {
+    LockBase::OpenInit();
+    ActiveObject(m_PushObj, true);
 }
 
 void M4BrickWall::Reset() {

@@ -24,9 +24,13 @@ public:
 
 protected:
     void CloseInit() override;
+    /// The answer's buttons stay pressed in, and their lamps lit.
+    void OpenInit() override;
 
 private:
     void Clear();
+    /// A pressed button sits in its rail, darker, under its lit lamp.
+    void ShowPressed(int button, bool isPressed);
 };
 
 /// Bricks that stay in while they are pushed in the right order. A wrong one brings them all out again.
@@ -44,6 +48,8 @@ public:
 
 protected:
     void CloseInit() override;
+    /// Every brick stays pushed in.
+    void OpenInit() override;
 
 private:
     void Reset();

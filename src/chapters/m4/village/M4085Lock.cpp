@@ -3,6 +3,8 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "puzzles/locks/LockParts.h"
+
 namespace Quenby {
 
 void M4085Line::Describe(Class<M4085Line>& c) {
@@ -36,6 +38,19 @@ void M4085Lock::Describe(Class<M4085Lock, LockBase>& c) {
 void M4085Lock::CloseInit() {
     LockBase::CloseInit();
     m_LastLine = -1;
+    RedrawLines();
+}
+
+void M4085Lock::OpenInit() {
+    LockBase::OpenInit();
+    // The far ends keep their places, dealt out again from the top down in the order of the near ends.
+    const auto height = [](const Ref<Object>& end) { return end->AnchoredPosition().y; };
+    List<int> lines = CountUpTo(m_Lines.Count());
+    std::ranges::sort(lines, std::greater{}, [&](int line) { return height(m_Lines[line].PointA); });
+    List<Vec2> places;
+    for (const M4085Line& line : m_Lines) places.push_back(line.PointB->AnchoredPosition());
+    std::ranges::sort(places, std::greater{}, [](Vec2 place) { return place.y; });
+    for (int rank = 0; rank < lines.Count(); ++rank) m_Lines[lines[rank]].PointB->SetAnchoredPosition(places[rank]);
     RedrawLines();
 }
 

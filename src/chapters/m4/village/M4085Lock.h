@@ -57,6 +57,8 @@ public:
 
 protected:
     void CloseInit() override;
+    /// Each line's far end goes to the row of its near end, so that no two cross.
+    void OpenInit() override;
 };
 
 }  // namespace Quenby

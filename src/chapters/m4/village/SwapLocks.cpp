@@ -112,6 +112,31 @@ void M4CarLock::CloseInit() {
     RandomInit();
 }
 
+void M4CarLock::OpenInit() {
+    LockBase::OpenInit();
+    // Seven cars: trying each order of them that keeps neighbours agreeing costs nothing.
+    List<CarKey> row;
+    List<bool> used(m_Cars.Count(), false);
+    const auto extend = [&](const auto& self) -> bool {
+        if (row.Count() == m_Cars.Count()) return true;
+        for (int car = 0; car < m_Cars.Count(); ++car) {
+            if (used[car] || (!row.empty() && !row.back().SharesColor(m_Cars[car]))) continue;
+            used[car] = true;
+            row.push_back(m_Cars[car]);
+            if (self(self)) return true;
+            row.pop_back();
+            used[car] = false;
+        }
+        return false;
+    };
+    if (!extend(extend)) row = m_Cars;
+    m_Pos = row;
+    for (int position = 0; position < m_Pos.Count(); ++position) {
+        m_Pos[position].Index = position;
+        ShowCar(position);
+    }
+}
+
 void M4CarLock::RandomInit() {
     List<int> kinds = CountUpTo(m_Cars.Count());
     m_Pos.clear();

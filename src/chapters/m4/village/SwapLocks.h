@@ -98,6 +98,8 @@ public:
 
 protected:
     void CloseInit() override;
+    /// The cars stand in a row in which every two neighbours share a colour, as they did when it was solved.
+    void OpenInit() override;
     void PlayOpening() override { AfterChat(m_EndChat, {this, &M4CarLock::GiveRewards}); }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/base/List.h"
 
@@ -15,5 +16,8 @@ inline constexpr int kRoadTypes = 11;
 Roads RoadsOfType(int type);
 /// Whether each road of that cell meets a road of its neighbour, or the edge of the board. Cells run row by row.
 bool RoadsMeet(const List<Roads>& board, int columns, int cell);
+/// Rearranges the tiles of the cells that are not fixed so that every road meets. False, and the board as it was,
+/// when no arrangement does.
+bool LayRoads(List<Roads>& board, int columns, const std::function<bool(int cell)>& isFixed);
 
 }  // namespace Quenby
