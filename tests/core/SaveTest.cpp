@@ -129,6 +129,10 @@ const std::pair<const char*, void (*)(const std::string&)> kDamages[] = {
          Files::Write(path, bytes);
      }},
     {"emptied", [](const std::string& path) { Files::Write(path, ""); }},
+    {"zeroed", [](const std::string& path) { Files::Write(path, std::string(9, '\0')); }},
+    {"another record", [](const std::string& path) { Files::Write(path, "[1]"); }},
+    {"a wrong type", [](const std::string& path) { Files::Write(path, R"({"m_BagData":["Coin",2]})"); }},
+    {"nested too deep", [](const std::string& path) { Files::Write(path, std::string(100'000, '[')); }},
     {"a folder in its place",
      [](const std::string& path) {
          Files::Remove(path);
