@@ -12,12 +12,15 @@
 #include "chapters/m3/StationOperations.h"
 #include "chapters/m3/TerminalLocks.h"
 #include "chapters/shared/Ending.h"
+#include "core/localization/LanguageManager.h"
 #include "drive/Script.h"
 #include "drive/Walkthrough.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/hud/Window_Main.h"
 #include "game/story/Window_Chat.h"
+#include "puzzles/minigames/LinkGame1.h"
 
 namespace Quenby {
 namespace {
@@ -91,6 +94,7 @@ TEST_F(M3StationTest, TheSignalCabinsPowerOpensTheBackRoomAndItsTrackShowsThePoi
     if (const char* folder = std::getenv("QUENBY_GALLERY")) script.Run(fmt::format("gallery {}", folder));
     Taps({"track"});
     EXPECT_FALSE(Player::CanTap(Player::Find("block0"))) << "the track board worked without power";
+    EXPECT_TRUE(Player::FindAll("TrackBoard/Restart").empty()) << "a restart button on a board without power";
     m_Pilot.CloseTop();
     EXPECT_TRUE(Player::FindAll("doorway").empty());
     script.Run("steps 3 M3_6_Power M3_6_Power");
@@ -463,6 +467,130 @@ TEST_F(M3StationTest, TheFishSwimUntilTheTroughIsDrained) {
     Taps({"trough"});
     EXPECT_TRUE(Player::FindAll("fish0").empty());
     EXPECT_FALSE(Player::FindAll("leaves").empty());
+}
+
+// What was done in a room stays drawn there, and in its close-up, when the chapter opens again.
+TEST_F(M3StationTest, ARoomAndItsCloseUpShowWhatWasDoneInThemAfterARestart) {
+    struct Case {
+        const char* room;
+        Strings keys, shown, hidden;
+    };
+    const List<Case> cases{{
+        {"M3_2_Tramcar2", {"M3_2_Start", "M3_2_Trunk"}, {"trunkOpen", "OttosTrunk/inside"}, {"OttosTrunk/lid"}},
+        {"M3_6_DispatchingRoom1",
+         {"M3_4_Card", "M3_6_Power"},
+         {"powerWired", "PowerBoard/wired", "M3_6_DispatchingRoom1/lit"},
+         {"PowerBoard/islands", "PowerBoard/lines"}},
+        {"M3_6_DispatchingRoom1",
+         {"M3_4_Card", "M3_6_Power", "M3_6_Track"},
+         {"trackLaid", "TrackBoard/laid", "TrackBoard/block6"},
+         {"TrackBoard/block0", "TrackBoard/block5"}},
+        {"M3_3_Platform1", {"M3_1_Stop", "M3_3_Billboard"}, {"billboardJoined", "LineBillboard/joined"}, {}},
+        {"M3_11_TicketOfficeIn", {"M3_10_Handle", "M3_11_Rolls"}, {"rollsSorted"}, {"rollsStacked"}},
+        {"M3_12_Toilet1", {"M3_3_Turnstile", "M3_12_Valves"}, {"valvesSet"}, {}},
+        {"M3_7_DispatchingRoom2", {"M3_4_Card", "M3_6_Power", "M3_7_Cabinet"}, {"cabinetOpen"}, {}},
+        {"M3_13_Toilet2",
+         {"M3_12_Drain", "M3_13_Locker"},
+         {"lockerOpen", "OttosLocker/Contents"},
+         {"OttosLocker/door"}},
+        {"M3_8_Gate",
+         {"M3_4_Card", "M3_5_Points", "M3_8_Enter", "M3_8_Ruby", "M3_8_Lamp"},
+         {"SignalLamp/beamLaid"},
+         {"SignalLamp/light0", "SignalLamp/barrier"}},
+        {"M3_14_Tramcar3", {"M3_4_Card", "M3_14_Enter", "M3_14_Suitcase"}, {"suitcaseOpen"}, {}},
+        {"M3_15_Tramcar4", {"M3_4_Card", "M3_14_Enter", "M3_15_Seat"}, {}, {"seatGlint"}},
+        {"M3_5_Platform3", {"M3_4_Card", "M3_5_Lever", "M3_5_Points"}, {"PointsLever/knobThrown"}, {}},
+        {"M3_9_CheckPoint",
+         {"M3_4_Card", "M3_8_Lamp", "M3_9_Barrier", "M3_9_Counter"},
+         {"TinSignalman/up0", "counterSealed"},
+         {"TinSignalman/down0"}},
+    }};
+    // Shown or not, wherever the close-up stands now.
+    const auto isShown = [](const std::string& path) {
+        for (const Ref<Object>& object : Object::SceneRoot().Subtree()) {
+            if (object->Path().ends_with("/" + path)) return object->ActiveSelf();
+        }
+        ADD_FAILURE() << "no " << path;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room + (" " + c.keys.back()));
+        BeginIn(c.room, c.keys);
+        for (const std::string& path : c.shown) EXPECT_TRUE(isShown(path)) << path;
+        for (const std::string& path : c.hidden) EXPECT_FALSE(isShown(path)) << path;
+    }
+}
+
+TEST_F(M3StationTest, TheTrackBoardsRailsMeetTheSidesOfTheirTilesAndASkipLeavesTheLineLaid) {
+    BeginIn("M3_6_DispatchingRoom1", {"M3_4_Card", "M3_6_Power"});
+    LinkGame1& board = InChapter<LinkGame1>();
+    for (const Links::BtnInfo& tile : board.m_InitBtn) {
+        EXPECT_TRUE(tile.entrance % 2 == 0 && tile.exit % 2 == 0)
+            << "a rail ends in a corner of " << tile.PosX << "," << tile.PosY;
+    }
+    Taps({"track"});
+    m_Pilot.Skip(board);
+    m_Pilot.Settle();
+    EXPECT_TRUE(board.m_Value());
+    EXPECT_TRUE(Player::Find("TrackBoard/laid").ActiveInHierarchy());
+    EXPECT_TRUE(Player::FindAll("TrackBoard/block0").empty()) << "the unsolved tiles still lie over the laid line";
+    m_Pilot.ReturnToRoom();
+    EXPECT_TRUE(Player::Find("trackLaid").ActiveInHierarchy());
+}
+
+TEST_F(M3StationTest, TheTerminalsKeysTypeOnThePageThatTheScreenShows) {
+    BeginIn("M3_4_Platform2", {"M3_4_Fuse", "M3_4_Boot"});
+    Taps({"terminal", "login/key8"});
+    EXPECT_TRUE(Player::FindAll("PasswordPage").empty()) << "the password page opened before the billboard was read";
+
+    DataMgr::SaveDo("M3_3_Billboard");
+    Taps({"login/key8", "PasswordPage/key7"});
+    EXPECT_EQ(Player::Find("PasswordPage/Typed").Get<Text>()->GetText(), "87");
+}
+
+TEST_F(M3StationTest, TheSignalLampsBeamEndsAtTheRimOfItsBoard) {
+    BeginIn("M3_8_Gate", {"M3_4_Card", "M3_5_Points", "M3_8_Enter", "M3_8_Ruby"});
+    Taps({"signal"});
+    m_Pilot.Wait(2);
+    const auto right = [](const Object& object) {
+        const auto corners = object.WorldCorners();
+        return std::ranges::max(corners, {}, &Vec2::x).x;
+    };
+    const Object& beam = Player::Find("SignalLamp/light0");
+    EXPECT_GT(beam.Get<Image>()->FillAmount(), 0.5f) << "no beam";
+    EXPECT_LE(right(beam), right(Player::Find("SignalLamp/rimRight")));
+}
+
+TEST_F(M3StationTest, PropsThatLookLikeThingsToTakeAnswerATap) {
+    struct Case {
+        const char* room;
+        Strings keys;
+        const char* path;
+        const char* tip;
+    };
+    const List<Case> cases{{
+        {"M3_1_Tramcar1", {}, "tickets", "M3_1_Tickets"},
+        {"M3_2_Tramcar2", {"M3_2_Start"}, "timetable", "M3_2_Timetable"},
+        {"M3_3_Platform1", {"M3_1_Stop"}, "suitcase", "M3_3_Suitcase"},
+        {"M3_10_TicketOfficeOut", {"M3_10_Shutter"}, "dropped", "M3_10_Dropped"},
+        {"M3_10_TicketOfficeOut", {}, "poster", "M3_10_Poster"},
+        {"M3_4_Platform2", {"M3_4_Enter"}, "notice", "M3_4_Notice"},
+        {"M3_11_TicketOfficeIn", {"M3_10_Handle"}, "slips", "M3_11_Slips"},
+        {"M3_13_Toilet2", {"M3_12_Drain"}, "notes", "M3_13_Notes"},
+        {"M3_16_Tramcar5", {"M3_4_Card", "M3_15_Rack"}, "routeCard", "M3_16_RouteCard"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        BeginIn(c.room, c.keys);
+        m_Pilot.Tap(c.path);
+        m_Pilot.Step(10);
+        bool said = false;
+        for (const Ref<Object>& words : Player::FindAll("TopTip/Words")) {
+            said = said || words->Get<Text>()->GetText() == LanguageManager::GetText(c.tip);
+        }
+        EXPECT_TRUE(said);
+        m_Pilot.Settle();
+    }
 }
 
 }  // namespace

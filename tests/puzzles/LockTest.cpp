@@ -236,6 +236,27 @@ TEST_F(LockTest, PausesBeforePayingAndTakesNoInputMeanwhile) {
     EXPECT_TRUE(DataMgr::IsDo("Test_KaiDoor"));
 }
 
+TEST_F(LockTest, TappedButtonsStayPushedInUntilAWrongRunBlinksThemOut) {
+    LockBase& lock = Open("LockClickBase");
+    const Color own = lock.m_Triggers[0]->GetColor();
+    const auto pushed = [&] {
+        List<int> in;
+        for (int i = 0; i < lock.m_Triggers.Count(); ++i) {
+            if (!(lock.m_Triggers[i]->GetColor() == own)) in.push_back(i);
+        }
+        return in;
+    };
+    Taps({0, 2});
+    EXPECT_EQ(pushed(), (List<int>{0, 2}));
+    Taps({1, 2});
+    m_Pilot.Wait(1);
+    EXPECT_TRUE(pushed().empty()) << "a wrong run left buttons pushed in";
+    ExpectShut();
+    Taps({0, 2, 1, 3});
+    m_Pilot.Wait(1);
+    ExpectSolved(1);
+}
+
 TEST_F(LockTest, ADialOfSevenStepsIsBackAtZeroAfterSevenTapsButNotQuiteHome) {
     m_Prepare = [](LockBase& lock) { dynamic_cast<LockRotateBase&>(lock).m_MaxKey = 7; };
     auto& lock = Open<LockRotateBase>("LockRotateBase");

@@ -161,8 +161,9 @@ def night_tram(d, depth, windows, lamps):
             face.rect(z - .5, 1.08, 1, .92, "#22282c", r=.1)
             pinewood(face.at(z, 1.54, .004), 228, 206)
             face.rect(z - .46, 1.12, .92, .84, lit(TUBE), "glass", opacity=.07).rect(z - .46, 1.72, .92, .03, STEEL)
+            # The company's notices are pictures, not words: background to be glanced at, not read.
             face.rect(z - .34, 2.07, .68, .22, d.rng.choice((CREAM, "#d9b77c", "#a9c2c9")), "paper")
-            face.scribble(z - .26, 2.1, .52, .16, 2)
+            face.emblem(d.rng.choice(("umbrella", "cat", "hourglass")), z, 2.18, .15, "#3a3340")
     for z in spread(1.2, depth - .3, 5):
         d.ceiling.rect(-1.3, z, 2.6, .04, "#56625f")
     for z, power in lamps:

@@ -19,13 +19,15 @@ window(d.left, 4.15, 1.6, w=.75, h=1.8, panes=(2, 4), view="trees", sun=.9, slan
 d.back.shape([(-.8, 2.75), *[(x, 2.75 - y) for x, y in arc(0, 0, .8, -90, 90, 16)], (.8, 2.75)], grad(lit("#16323c"), lit("#44707a")))
 d.back.line([[(0, 2.75), (x, 2.75 - y)] for x, y in arc(0, 0, .8, -90, 90, 6)] + [[(x, 2.75 - y) for x, y in arc(0, 0, r, -90, 90, 16)] for r in (.3, .8)], WALNUT, .05)
 cobweb(d.back, 2.35, 3.8, .7, 180)
-poster(d.right, 4.2, 1.4, w=.6, h=.85, emblem="mountain", accent=GREEN)
+with d.layer("poster"):
+    poster(d.right, 4.2, 1.4, w=.6, h=.85, emblem="mountain", accent=GREEN)
 d.back.rect(-.72, 1.02, 1.44, 1.4, WALNUT, "wood").rect(-.6, 1.1, 1.2, 1.2, grad(lit("#c99a52"), lit("#4a3420")))
 d.back.line([[(x, 1.1), (x, 2.3)] for x in spread(-.5, .5, 7)], darker(GOLD), .025)
 ledge(d.back, 0, 1, w=1.6, depth=.3)
 pendant(d, .2, 3.9, y=3.9, drop=1, colour=GOLD, power=1, beam=1.1)
 footprints(d.floor, (.2, 2), (1.5, 4.4), 7)
-litter(d, -.3, 3.3, n=7, r=1, colour="#d9a85c", scale=.6)
+with d.layer("dropped"):
+    litter(d, -.3, 3.3, n=7, r=1, colour="#d9a85c", scale=.6)
 with d.layer("fares", warm=.55):
     face = picture(d.back, -1.52, 1.15, w=1.12, h=1.5, kind="blank", colour=WALNUT).front.at(0, .75, .005)
     face.rect(-100, -138, 200, 276, ENAMEL, "wear")
@@ -57,7 +59,8 @@ d.rect(20, -10, 600, 690, satin(WALNUT), "wood", shadow=14).rect(60, -10, 520, 6
 d.glow(420, 260, 260, FLAME, .4).line([[(x, 0), (x, 380)] for x in spread(90, 550, 9)], darker(GOLD, .2), 10, ink=1)
 d.wire("M60 380H580", darker(GOLD, .2), 14).shape("M90 500H550L580 640H60Z", satin(OAK), "wood wear")
 d.rect(-10, 636, 660, 70, satin(OAK), "wood wear", r=10, shadow=16)
-d.rect(290, 440, 30, 70, tube(WHITE), r=4).ellipse(305, 440, 15, 5, "#3a2418")
+with d.layer("salt"):
+    d.rect(290, 440, 30, 70, tube(WHITE), r=4).ellipse(305, 440, 15, 5, "#3a2418")
 with d.layer("plunger", hidden=True):
     plunger(d.at(180, 500, 2.1))
 with d.layer("spoon", hidden=True, hit=(350, 520, 190, 100)):
@@ -106,15 +109,28 @@ with d.layer("rolls", warm=.6):
     stand.box(0, 0, -.12, .72, .04, .24, WALNUT, "wood")
     for x in (-.24, 0, .24):
         stand.cylinder(x, .04, 0, .012, .36, GOLD)
-    for i, (colour, _) in enumerate(ROLLS):
-        stand.cylinder((-.24, .24)[i // 3], .04 + i % 3 * .085, 0, .11, .08, colour)
+
+
+def roll_stacks(stacks):
+    """The rolls on the desk's stand, peg by peg from the bottom up, as its close-up has them."""
+    stand = d.model(-.92, 2.72, y=.8)
+    for x, stack in zip((-.24, 0, .24), stacks):
+        for level, index in enumerate(stack):
+            stand.cylinder(x, .04 + level * .085, 0, .11, .08, ROLLS[index][0])
+
+
+with d.layer("rollsStacked", warm=.6):
+    roll_stacks(((0, 1, 2, 3), (), ()))
+with d.layer("rollsSorted", hidden=True, warm=.6):
+    roll_stacks(STACKS)
 with d.layer("stamp", warm=.8):
     d.model(.17, 2.62, y=.8).box(0, 0, -.1, .36, .07, .22, IRON, "wear")
     date_stamp(d.card(.17, 1.02, 2.6).at(0, 0, .004))
 with d.layer("chair"):
     chair(d, .85, 2.05, turn=205)
 vessel(d, -1.1, 2.3, "bin", "#56706c", "#15181c", scale=.55)
-litter(d, -.6, 2.05, n=6, r=.4, colour="#d9a85c", scale=.5)
+with d.layer("slips"):
+    litter(d, -.6, 2.05, n=6, r=.4, colour="#d9a85c", scale=.5)
 
 
 def stubs(p):

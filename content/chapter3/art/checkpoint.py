@@ -139,6 +139,10 @@ with d.layer("counter", warm=.6):
     box.rod([(0, 0, .1), (0, .6, .1)], .05, IRON)
     face = box.box(0, .6, 0, .44, .34, .2, "#4a5a56", "wear rust").front
     face.rect(-.18, .7, .36, .13, BLACK).marks([rectangle(x, .72, .06, .09) for x in spread(-.16, .1, 4)], CREAM)
+# Once opened, the box on its post shows the count that it was sealed at.
+with d.layer("counterSealed", hidden=True, warm=.6):
+    for x, digit in zip(spread(-.16, .1, 4), "0041"):
+        face.digits(digit, x + .03, .765, .07, INK, 3)
 
 litter(d, .8, 2.4, n=14, r=.8, colour="#b9772f", leaves=True)
 footprints(d.floor, (-.2, 1.8), (1.2, 6), 9)

@@ -99,6 +99,22 @@ with d.part("emitter", 60, 610, 70) as p:
 d.rect(90, 40, 100, 90, "#1c1a1c", r=10).circle(140, 85, 32, "#2a1c1c").line(arc(140, 85, 34), GOLD, 5)
 d.rect(120, 680, 400, 100, "#22282a", "wear", r=10)
 
+
+def reflector(p, turned=False):
+    """A mirror block, 84 across about the pen; its glass runs from the upper left to the lower right unless turned."""
+    p.rect(-38, -38, 76, 76, satin("#3a3438"), "brushed", r=8)
+    p.line([(-32, 32), (32, -32)] if turned else [(-32, -32), (32, 32)], metal("#dfe8e4"), 10, ink=1)
+
+
+# Once the lamp is lit, its board keeps the way the light went: the mirrors where they turned it, both lenses lit, and
+# the beam from the bulb up into the red glass, whenever it is opened again.
+with d.layer("beamLaid", hidden=True):
+    d.line([(86, 610), (410, 610), (410, 340), (140, 340), (140, 118)], lit(BEAM), 8, ink=0).glow(140, 85, 60, lit(BEAM), .5)
+    for x, y in ((410, 430), (320, 340)):
+        d.circle(x, y, 17, ball(GOLD)).circle(x, y, 11, lit(BEAM))
+    for (x, y), turned in (((410, 610), True), ((410, 340), False), ((140, 340), False)):
+        reflector(d.at(x, y), turned)
+
 s = Sheet("FloodGateParts", chapter=3)
 with s.sprite("m3_lens_dark", 40, 40) as p:
     p.circle(0, 0, 17, ball("#3a3438")).circle(0, 0, 10, "#1c1a1c")
@@ -106,8 +122,7 @@ with s.sprite("m3_lens_lit", 40, 40) as p:
     p.circle(0, 0, 17, ball(GOLD)).circle(0, 0, 11, lit(BEAM))
 # Its glass runs from the upper left to the lower right, as its collider does: the mirror that is turned shows the other way.
 with s.sprite("m3_reflector", 84, 84) as p:
-    p.rect(-38, -38, 76, 76, satin("#3a3438"), "brushed", r=8)
-    p.line([(-32, -32), (32, 32)], metal("#dfe8e4"), 10, ink=1)
+    reflector(p)
 with s.sprite("m3_shutter", 60, 60) as p:
     p.rect(-26, -26, 52, 52, satin("#56706c"), "brushed rust", r=4).line([[(-26, y), (26, y)] for y in (-10, 0, 10)], "#3a4c48", 2)
 with s.sprite("m3_red_glass", 60, 60) as p:

@@ -19,7 +19,8 @@ cap = d.card(-.5, 1.02, 3.5).at(0, 0, .0028)
 cap.shape("M-44 0L-54-30Q0-58 54-30L44 0Z", "#27384f").shape("M-48 0H48Q30 20 0 20T-48 0Z", BLACK).circle(0, -24, 8, GOLD)
 footprints(d.floor, (.9, 2.9), (0, 1.8), 5)
 d.floor.rect(.95, 2.45, .35, 1.05, GOLD, "stripes wear", opacity=.7)
-litter(d, .2, 3.3, n=2, r=.3, scale=.6)
+with d.layer("tickets"):
+    litter(d, .2, 3.3, n=2, r=.3, scale=.6)
 for x in (-.75, .75):
     handrail(d, x, 3.4, 2.2, 4, STEEL, y=2.2)
 with d.layer("route", warm=.5):
@@ -89,7 +90,8 @@ for x in (-.72, .72):
     handrail(d, x, 4.8, 3.6, 6, STEEL, y=2.2)
     pole(d, x, 3.7)
 footprints(d.floor, (.1, 1.6), (.55, 2.4), 3)
-d.model(-1.02, 2.55, y=.49).level().at(0, 0, .001, 20).rect(-130, -170, 260, 340, PAPER, "paper").scribble(-105, -140, 210, 280, 9)
+with d.layer("timetable"):
+    d.model(-1.02, 2.55, y=.49).level().at(0, 0, .001, 20).rect(-130, -170, 260, 340, PAPER, "paper").scribble(-105, -140, 210, 280, 9)
 d.model(-.74, 3.2).rod([(0, 0, .1), (-.06, .78, 0), (-.06, .86, .05), (-.06, .8, .1)], .014, "#2c3a55")
 with d.layer("reflection"):
     silhouette(behind.at(-50, 104, 1.25), "coat", "bob", "#9fbcb6", TUBE, opacity=.5)
@@ -101,6 +103,9 @@ with d.layer("trunk", hidden=True, warm=.55):
     case = chest(d, -.05, 3.2, w=.92, h=.52, depth=.5, colour="#3f5a48", turn=-8)
     for x in (-.2, 0, .2):
         case.front.circle(x, .17, .07, GOLD).circle(x, .17, .03, darker(GOLD))
+# Once its dials have given, the trunk stands open, lid up: drawn over the shut one, whose dials it covers.
+with d.layer("trunkOpen", hidden=True, warm=.55):
+    chest(d, -.05, 3.2, w=.92, h=.52, depth=.5, colour="#3f5a48", turn=-8, open=True)
 
 
 def trunk_side(p, y, h):

@@ -65,5 +65,8 @@ d.rect(255, 650, 130, 34, metal(GOLD), r=4, shadow=3).emblem("wave", 320, 667, 2
 # The knob is the lever's own head: it shows once the lever is fitted into the gate.
 with d.part("knob", 320, 430, 120, hidden=True) as p:
     p.circle(0, 0, 46, ball("#a8503f"), shadow=8).circle(0, 0, 18, ball(GOLD))
+# Thrown, the lever stays where its last push left it, in the lower right, also when the close-up is opened again.
+with d.part("knobThrown", 450, 560, 120, hidden=True) as p:
+    p.circle(0, 0, 46, ball("#a8503f"), shadow=8).circle(0, 0, 18, ball(GOLD))
 d.place("socket", 320, 430, 440, 440)
 d.place("NotYet", 320, 430, 440, 440)

@@ -64,6 +64,15 @@ with d.layer("suitcase", warm=.6):
     for (emblem, colour), (x, y), torn in zip(STICKERS, ((-.2, .33), (.12, .32), (-.08, .13), (.22, .14)), TORN):
         sticker(front.at(x, y, .0011), 100, emblem, colour, torn)
     case.rod([(-.08, .46, .1), (-.06, .53, .1), (.06, .53, .1), (.08, .46, .1)], .013, GOLD)
+# Once it has given, the suitcase stands open, its lid swung back on the left, drawn over the shut one.
+with d.layer("suitcaseOpen", hidden=True, warm=.6):
+    case = d.model(.35, 2.6, turn=-8)
+    inside = case.box(0, 0, 0, .66, .46, .2, SUITCASE, "wear").front
+    inside.rect(-.3, .03, .6, .4, darker(SUITCASE, .6), "cloth").rect(-.26, .07, .52, .32, "#2c3d38", "cloth")
+    lid = case.hinged(-.33, .2, -105)
+    lid_front = lid.box(.33, 0, 0, .66, .46, .02, SUITCASE, "wear").front
+    for x in (-.2, .2):
+        lid_front.rect(x - .02, 0, .04, .46, darker(SUITCASE, .45))
 footprints(d.floor, (.1, 1.9), (-.3, 5), 8)
 drips(d.floor.at(.8, 2.3, .004), 0, 0, 50)
 
@@ -124,12 +133,16 @@ with d.layer("rack", warm=.5):
             cage.rect(x - 70, y - 70, 140, 140, "#2a1c14", "wood").line([(x - 60, y - 50), (x + 50, y + 40)], "#5a4030", 8)
         elif cell:
             bundle(cage.at(x, y), BUNDLE_SIGNS[cell - 1], BUNDLE_COLOURS[cell - 1], 120)
+# Cleared, the rack gives onto the cab door's frame and the lit cab beyond it.
 with d.layer("rackOpen", hidden=True):
-    d.back.rect(-.55, 0, 1.1, 2.05, lit("#2c4a50")).glow(0, 1.2, .6, lit("#bfe3d6"), .3)
+    door(d.back, 0, w=1.1, h=2.05, colour=WALNUT, style=None, beyond="#2c4a50")
+    d.back.glow(0, 1.2, .6, lit("#bfe3d6"), .3)
 with d.layer("seat", warm=.5):
     d.right.rect(2.5, .44, .66, .13, "#9a5240", "cloth").glow(2.83, .5, .32, lit("#9fd6e0"), .5)
-    sparkle(d, *d.px(1.05, .55, 2.8), 10)
     drips(d.floor.at(.95, 2.75, .004), 0, 0, 50)
+# The glint that draws the eye goes once the seat has been looked at.
+with d.layer("seatGlint"):
+    sparkle(d, *d.px(1.05, .55, 2.8), 10)
 d.card(1.02, 0, 2.9).at(0, 0, .0045).rect(-8, -520, 16, 520, tube(GOLD), "wear")
 for x, z in ((-.4, 2.6), (.3, 3.6)):
     puddle(d, x, z, .25)

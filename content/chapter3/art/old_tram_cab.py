@@ -80,7 +80,8 @@ for u in (-.15, .55):
 handwheel(panel_face.at(.95, .6, .0018), 0, 0, 70, "#a8503f")
 lever(panel_face.at(-.25, .5, .0016), 0, 0, 120, True, "#a8503f")
 top = dash.level(.99)
-top.rect(.55, .08, .34, .24, "#d9cba8", "paper wear").scribble(.58, .12, .28, .16, rows=3)
+with d.layer("routeCard"):
+    top.rect(.55, .08, .34, .24, "#d9cba8", "paper wear").scribble(.58, .12, .28, .16, rows=3)
 d.model(0, 2.4, y=2.15).lathe(0, 0, 0, [(.14, 0), (.16, .04), (.12, .24), (.02, .3)], GOLD)
 with d.layer("controller", warm=.6):
     c = d.model(-.65, 2.15)

@@ -90,6 +90,9 @@ with d.layer("billboard", warm=.45):
     poster_land(face, 560, 500)
     for (x, y), name in zip(DOTS, STOPS):
         stop_mark(face, (x - 320) * .95, y - 440, 36, name, WHITE)
+# Once joined, the billboard on the wall shows the line as its close-up does.
+with d.layer("billboardJoined", hidden=True, warm=.45):
+    billboard_line(face.at(-304, -417, .95), "".join(thick for thick, _ in LINES if thick), None)
 with d.layer("turnstile", warm=.8):
     m = coin_post("#f0583a")
     for tip in ((.95, .95, .15), (.7, .45, .3), (.7, 1.35, .05)):
@@ -113,7 +116,8 @@ with d.layer("plan", warm=.9):
     leaflet.shape("M-42-48L-14-40 14-48 42-40V48L14 40-14 48-42 40Z", PAPER, "paper").line("M-14-40V48M14-48V40", INK, 1, .4)
     leaflet.line("M-30 28L-8-6 10 10 30-26", RED, 4)
     sparkle(leaflet, 36, -42, 16)
-suitcase(d, 2.3, 2.9, colour="#5a4a44", turn=-25)
+with d.layer("suitcase"):
+    suitcase(d, 2.3, 2.9, colour="#5a4a44", turn=-25)
 with d.layer("machine", warm=.6):
     m = d.model(1.36, 2.95, turn=-12, scale=.9)
     m.box(0, 0, .02, .42, .45, .3, IRON, "rust")
@@ -214,7 +218,8 @@ kiosk.front.rect(-.85, .95, 1.15, 1.1, lit("#1a2626")).bevel(-.85, .95, 1.15, 1.
 ledge(kiosk.front, -.28, .88, w=1.35, depth=.25)
 sconce(kiosk.front, -.28, 2.15, FLAME, 1.3)
 kiosk.front.wire([(.62, 1.5), (.62, 1.95), (.3, 1.95)], IRON, .025)
-poster(kiosk.front, -.4, .2, .5, .55, emblem="wave", accent=BLUE)
+with d.layer("notice"):
+    poster(kiosk.front, -.4, .2, .5, .55, emblem="wave", accent=BLUE)
 with d.layer("terminal", warm=.6):
     terminal(kiosk.front.at(-.28, 1.36, .0075))
 with d.layer("screenGlow", hidden=True):
@@ -259,30 +264,40 @@ def page(d, mark, field=True):
     bulb(d, 560, 454, 7, "#6fe39a")
 
 
+KEYS = {0: 1, 1: 2, 2: 3, 3: 4, 4: 5, 6: 6, 7: 7, 8: 8, 9: 9, 10: 0}
+
+
+def key_label(i):
+    """What key i of the pad shows: its digit, the clearing key's cross, or None for the page's own last key."""
+    return str(KEYS[i]) if i in KEYS else "x" if i == 5 else None
+
+
 def keys(d):
     """Ten digits, a key that clears, and one more, whose pen is yielded."""
     for i, (x, y) in enumerate(cells(320, 624, 6, 2, 90, 98)):
-        digit = {0: 1, 1: 2, 2: 3, 3: 4, 4: 5, 6: 6, 7: 7, 8: 8, 9: 9, 10: 0}.get(i)
-        name = f"key{digit}" if digit is not None else "erase" if i == 5 else "extra"
+        name = f"key{KEYS[i]}" if i in KEYS else "erase" if i == 5 else "extra"
         with d.part(name, x, y, 88, 96) as p:
-            if digit is not None:
-                button(p, 0, 0, 80, 86, str(digit), "#e3dcc6")
-            elif i == 5:
-                button(p, 0, 0, 80, 86, "x", "#c9654a")
-            else:
+            if key_label(i) is None:
                 yield p
+            else:
+                button(p, 0, 0, 80, 86, key_label(i), "#c9654a" if i == 5 else "#e3dcc6")
 
 
+# The terminal's own pad is the pad of its pages, labelled the same, so that a key works from the first look: it
+# opens the page that the screen shows and presses itself there. Its last key is the page's own.
 d = monitor("StaffTerminal")
-for x, y in cells(320, 624, 6, 2, 90, 98):
-    button(d, x, y, 80, 86, None, "#b9b49c")
+for i, (x, y) in enumerate(cells(320, 624, 6, 2, 90, 98)):
+    button(d, x, y, 80, 86, key_label(i), "#c9654a" if i == 5 else "#e3dcc6" if key_label(i) else "#b9b49c")
 d.glow(220, 150, 170, TUBE, .1)
-d.place("dead", 320, 236, 540, 380)
-for name, mark in (("login", "key"), ("staff", "crown"), ("welcome", "sun")):
+d.place("dead", 320, 400, 600, 760)
+LAST_KEY = cells(320, 624, 6, 2, 90, 98)[11]
+for name, mark, last in (("login", "key", ("?", GOLD)), ("staff", "crown", (">", "#6fb08a")), ("welcome", "sun", None)):
     with d.layer(name, hidden=True):
         page(d, mark, name != "welcome")
         if name == "welcome":
             old_tram(d.at(320, 320, .6))
+        if last:
+            button(d, *LAST_KEY, 80, 86, *last)
 with d.layer("memo"):
     password_hint(note(d, 200, 484, 250, 130, -4, 0, "#ecd679", tape=True).at(0, 0, .66), "#3a3340")
 

@@ -83,6 +83,9 @@ with d.layer("cabinet", warm=.6):
     front.rect(-.24, 1.02, .48, .2, IRON, "brushed")
     for x, sign in zip((-.15, 0, .15), WHEEL_SIGNS):
         front.rect(x - .05, 1.04, .1, .16, CREAM, "wear").emblem(sign, x, 1.32, .09, "#eef0e0")
+# Once its dials have given, the cabinet stands open in the room, drawn over the shut one.
+with d.layer("cabinetOpen", hidden=True, warm=.6):
+    cabinet(d, 1.1, 3.5, w=.9, h=1.7, depth=.45, colour="#56706c", doors=1, open=65)
 table = desk(d, -.25, 2.35, w=1.05, depth=.55, colour="#6a4a30")
 lamp(table, -.38, .22, h=.42, colour="#f2c27e", power=1.2)
 books(table, -.02, .28, n=2, colour="#3f5a4c")

@@ -4,18 +4,24 @@ from _station import *
 
 # The power board's fuses: (row, column, wires wanted). Its wiring: 3 = 3 on the top row, 3 down the left, and so on.
 FUSES = ((0, 1, 3), (0, 4, 3), (2, 1, 3), (2, 3, 4), (3, 4, 1), (4, 0, 2), (4, 3, 4))
-# The track board's tiles: (row, column, the two ports that the rail joins), where they lie at first. Ports run
-# clockwise from the left side: 0 left, 1 upper left, 2 top, 3 upper right, 4 right, 5 lower right, 6 bottom, 7 lower left.
-# The track board's tiles as they lie at first: row, column, and the two ports that the rail joins. The line runs
-# down from the halt, in the top left corner, round the shoulder of the hill to Quenby, off the bottom right.
-TILES = ((0, 3, 2, 5), (3, 0, 1, 5), (0, 1, 1, 4), (1, 3, 0, 4), (1, 0, 2, 6))
+# The track board's tiles as they lie at first: row, column, and the two sides that the rail joins, numbered
+# clockwise from the left: 0 left, 2 top, 4 right, 6 bottom. Rails meet a side at its middle, so a tile says plainly
+# which neighbours it joins. The line runs down from the halt, in the top left corner, along the bottom row under the
+# hill to Quenby, off the bottom right; the last tile is spare.
+TILES = ((1, 1, 2, 6), (3, 1, 2, 6), (3, 2, 2, 4), (0, 1, 0, 4), (1, 3, 0, 4), (2, 3, 0, 4), (0, 3, 4, 6))
+# The same six rails as they lie once the line is laid; only the bend can turn the corner under the halt.
+LAID = ((1, 0, 2, 6), (2, 0, 2, 6), (3, 0, 2, 4), (3, 1, 0, 4), (3, 2, 0, 4), (3, 3, 0, 4))
+# The wiring that meets every fuse's count, and the only one: (row, column) to (row, column), and how many wires.
+WIRING = (((0, 1), (0, 4), 2), ((0, 1), (2, 1), 1), ((0, 4), (3, 4), 1), ((2, 1), (2, 3), 2), ((2, 3), (4, 3), 2),
+          ((4, 0), (4, 3), 2))
 # The points that the lit track leads to, as the lamps show them: from the middle, up, right, down, down.
 ROUTE = (4, 1, 2, 5, 8)
 COPPER_WIRE = "#c97a3f"
 
 
 def port(n, h):
-    return ((-h, 0), (-h, -h), (0, -h), (h, -h), (h, 0), (h, h), (0, h), (-h, h))[n]
+    """The middle of side n (0 left, 2 top, 4 right, 6 bottom) of a tile h from its centre to a side."""
+    return {0: (-h, 0), 2: (0, -h), 4: (h, 0), 6: (0, h)}[n]
 
 
 def rail_tile(p, a, b, w=116):
@@ -33,6 +39,17 @@ def fuse_socket(p, wanted, w=80):
     p.circle(0, 0, w * .46, ball("#e8e4d8"), shadow=3).circle(0, 0, w * .3, "#2a2a30")
     for i in range(wanted):
         p.circle(*polar(0, 0, w * .15 if wanted > 1 else 0, i * 360 / wanted), w * .07, ball(GOLD))
+
+
+def wired_board(p, step, socket):
+    """The fuses with all their wires in, step apart about the pen's cell (0, 0)."""
+    for (r0, c0), (r1, c1), count in WIRING:
+        across = r0 == r1
+        for offset in ((0,) if count == 1 else (-step * .07, step * .07)):
+            dx, dy = (0, offset) if across else (offset, 0)
+            p.line([(c0 * step + dx, r0 * step + dy), (c1 * step + dx, r1 * step + dy)], COPPER_WIRE, step * .05, ink=1)
+    for r, c, wanted in FUSES:
+        fuse_socket(p.at(c * step, r * step), wanted, socket)
 
 
 def signal_board(p, w):
@@ -60,6 +77,8 @@ with d.layer("power", warm=.6):
     plate(board, 0, 0, 240, 280, "#56706c", "wear rust", r=8)
     for r, c, wanted in FUSES:
         fuse_socket(board.at(-96 + c * 48, -96 + r * 48), wanted, 34)
+with d.layer("powerWired", hidden=True):
+    wired_board(d.back.at(-1.15, 1.55, .0032).at(-96, -96), 48, 34)
 with d.layer("lit", hidden=True):
     d.back.glow(-1.15, 1.55, .7, lit("#ffd98a"), .45)
     d.back.glow(.1, 2.6, 1.2, lit("#fff2c4"), .3)
@@ -79,6 +98,14 @@ with d.layer("track", warm=.6):
     for r, c, a, b in TILES:
         rail_tile(tb.at(-75 + c * 50, -210 + r * 50), a, b, 46)
     tb.rect(-40, -30, 80, 24, "#1c1a1c", r=4)
+with d.layer("trackLaid", hidden=True):
+    tb = d.card(.4, .78, 2.5).at(0, 0, .0024)
+    tb.rect(-100, -235, 200, 200, "#8a7a5c", "paper")
+    for r, c, a, b in LAID + TILES[-1:]:
+        rail_tile(tb.at(-75 + c * 50, -210 + r * 50), a, b, 46)
+    tb.rect(-40, -30, 80, 24, "#1c1a1c", r=4)
+    for x in spread(-28, 28, 3):
+        tb.circle(x, -18, 5, lit("#8dffc0")).glow(x, -18, 14, lit("#8dffc0"), .5)
 chair(d, 1.05, 2.0, colour="#5a3a24", turn=200)
 
 d = closeup("PowerBoard", "#3f5550", "plaster wear")
@@ -87,6 +114,9 @@ d.rect(70, 180, 500, 500, "#1e2826", "wear", r=6)
 d.line([[(120 + 100 * i, 230), (120 + 100 * i, 630)] for i in range(5)] + [[(120, 230 + 100 * i), (520, 230 + 100 * i)] for i in range(5)], "#2f3c3a", 2)
 d.place("corner", 70, 180, 2, 2)
 
+# Once solved, the board shows its wiring as it was laid, also when it is opened again.
+with d.layer("wired", hidden=True):
+    wired_board(d.at(120, 230), 100, 76)
 with d.layer("glow", hidden=True):
     d.glow(320, 430, 300, lit("#ffd98a"), .35)
     for r, c, wanted in FUSES:
@@ -107,6 +137,9 @@ d.line([(560, 650), (570, 650)], "#5a4030", 16)
 for i, (r, c, a, b) in enumerate(TILES):
     with d.part(f"block{i}", 140 + 120 * c, 290 + 120 * r, 120) as p:
         rail_tile(p, a, b)
+with d.layer("laid", hidden=True):
+    for r, c, a, b in LAID:
+        rail_tile(d.at(140 + 120 * c, 290 + 120 * r), a, b)
 dark = d.at(320, 120)
 dark.rect(-85, -85, 170, 170, "#1c1a1c", r=8)
 for x, y in cells(0, 0, 3, 3, 50):

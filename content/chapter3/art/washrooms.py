@@ -52,13 +52,24 @@ with d.layer("stream"):
     d.card(-.72, 0, 3.95).line([(0, 1.2), (0, .87)], lit("#bfeaf0"), .03, .85)
     d.card(-.72, 0, 3.24).line([[(x, .87), (x, .02)] for x in (-.7, -.66, .2, .5, .53)], lit("#9fd6e0"), .016, .6)
 vessel(d, -1, 2.2, "bucket", "#a9844a", "#1a3a42")
+
+
+def valve_face(heights):
+    """The valve board's face, each knob so many notches up its slot."""
+    manifold = d.model(.86, 2.1, turn=-14, scale=.76)
+    face = manifold.box(0, .5, -.05, .54, .5, .12, "#a8503f", "wear rust").front
+    for x, height in zip(spread(-.18, .18, 4), heights):
+        face.rect(x - .015, .57, .03, .36, BLACK).circle(x, .6 + height * .1, .045, GOLD)
+
+
 with d.layer("valves", warm=.7):
     manifold = d.model(.86, 2.1, turn=-14, scale=.76)
     for x in spread(-.18, .18, 4):
         manifold.rod([(x, 0, 0), (x, .55, 0)], .025, COPPER)
-    face = manifold.box(0, .5, -.05, .54, .5, .12, "#a8503f", "wear rust").front
-    for x in spread(-.18, .18, 4):
-        face.rect(x - .015, .57, .03, .36, BLACK).circle(x, .6, .045, GOLD)
+    valve_face((0, 0, 0, 0))
+# Once set, the board in the room shows the knobs where they were set, over the face that it had.
+with d.layer("valvesSet", hidden=True, warm=.7):
+    valve_face(TIDES)
 
 d = tiled_wall("ValveBoard")
 for x in spread(140, 500, 4):
@@ -138,13 +149,22 @@ lockers(d, 1.42, 3.6, columns=1, rows=1, colour="#56706c")
 with d.layer("locker", warm=.6):
     face = lockers(d, .92, 3.45, columns=1, rows=1, colour="#b08a44", scale=1.08).front
     face.rect(-.13, .95, .26, .14, IRON).marks([rectangle(x, .98, .05, .08) for x in (-.1, -.025, .05)], CREAM)
+# Once its wheels have given, Otto's locker stands open, its door swung out, drawn over the shut one.
+with d.layer("lockerOpen", hidden=True, warm=.6):
+    box = d.model(.92, 3.45, scale=1.08)
+    inside = box.box(0, 0, 0, .38, 1.85, .42, "#b08a44", "wear").front
+    inside.rect(-.17, .09, .34, 1.7, "#1e1a16").bevel(-.17, .09, .34, 1.7, .012, True)
+    inside.rect(-.15, 1.3, .3, .02, darker("#b08a44", .4))
+    door = box.hinged(-.19, .42, -115).box(.19, .09, 0, .34, 1.7, .02, "#b08a44", "wear").front
+    door.line([[(-.09, y), (.09, y)] for y in (1.35, 1.42, 1.49)], BLACK, .013)
 bench(d, -.45, 2.85, w=1.2, back=False)
 d.model(-.7, 2.6).soft(0, .47, -.12, .34, .08, .26, "#c9c2b0")
 with d.layer("boots", warm=.25):
     for x in (.72, .92):
         boot = d.card(x, 0, 2.3 + x * .1).at(0, 0, .004)
         boot.glow(-8, 0, 40, BLACK, .6, ry=9).shape("M-14-96H22L20 0H-40Q-44-22-12-30Z", satin("#33403c"), "wear").shape("M-13-62H21L20 0H-40Q-44-22-12-30Z", "#8a7a5c", "mud")
-litter(d, -.2, 2, n=3, r=.4, colour="#7fa6a0", scale=.5)
+with d.layer("notes"):
+    litter(d, -.2, 2, n=3, r=.4, colour="#7fa6a0", scale=.5)
 
 d = closeup("TileMural", "#4f7a6a", "tile wear")
 plate(d, 320, 400, 548, 548, GOLD, "wear", r=8, edge=8)
@@ -167,9 +187,10 @@ d = closeup("OttosLocker", "#4a615e", "wear rust")
 d.rect(60, -5, 520, 870, "#1e2826", "wear").shape("M60-5L110 40V800L60 865Z", "#2c3a38").shape("M580-5L530 40V800L580 865Z", "#3a4c48")
 d.glow(320, 330, 300, FLAME, .2).digits("131", 320, 250, 130, "#f1f0e2", 3, -4).line("M190 340Q320 322 452 330", "#f1f0e2", 5, .8)
 d.shape("M110 540H530L580 620H60Z", "#56706c", "wear").rect(60, 620, 520, 20, "#3a4c48", shadow=12)
-snapshot = photo(d, 446, 440, 120, 96, 7)
-old_tram(snapshot.at(0, 6, .22))
-d.rect(130, 450, 70, 130, tube("#7a3a30"), "wear", r=12, shadow=6).rect(136, 430, 58, 34, tube(STEEL), r=6)
+with d.layer("snapshot"):
+    old_tram(photo(d, 446, 440, 120, 96, 7).at(0, 6, .22))
+with d.layer("flask"):
+    d.rect(130, 450, 70, 130, tube("#7a3a30"), "wear", r=12, shadow=6).rect(136, 430, 58, 34, tube(STEEL), r=6)
 with d.layer("fuse", hidden=True):
     cartridge(d.at(340, 574, 1.5, -6))
     sparkle(d, 400, 544)

@@ -18,13 +18,19 @@ protected:
     Verdict Enter(int symbol);
 };
 
-/// Buttons to be tapped in order. A wrong run makes them all blink.
+/// Buttons to be tapped in order. A button stays pushed in (darker) from its tap until the run is judged, so that the
+/// player sees how far the run has gone; a wrong run makes them all blink and stand out again.
 class LockClickBase : public SequenceLock {
 public:
     void Btn_TriggerClick(int index) override;
 
 private:
+    void PushIn(int index);
+    void PopOut();
     void Blink();
+
+    /// The buttons' own colours, taken at the first push.
+    List<Color> m_OwnColours;
 };
 
 }  // namespace Quenby
