@@ -215,6 +215,35 @@ TEST_F(SaveTest, ADamagedArchiveIsKeptAsideAtOnceAndItsChapterGoesBackToTheNewes
     EXPECT_EQ(Files::ListFolder(m_Folder / "damaged").size(), 2u);
 }
 
+TEST_F(SaveTest, AFileReplacedWholeIsTakenAsItIsAndEarlierSavesOfADeletedFolderAreNotUsed) {
+    Data::SaveGetBagData("Coin");
+    Step();
+    Data::SaveGetBagData("Wrench");
+    Step();
+    m_World.reset();
+    // As a hand or a copied save would: a new file, which reads.
+    Files::Replace(PathOf("Mission1Bag"), Crypto::ToBase64(R"({"m_BagData":["Map"]})"));
+    Restart();
+    EXPECT_FALSE(SaveNotices::Take());
+    EXPECT_EQ(Data::GetArcBagItems(), (List<std::string>{"Map"}));
+    m_World.reset();
+
+    // The player starts over by deleting the folder; a damaged file later does not bring back the old progress.
+    Files::RemoveFolder(m_Folder / "files");
+    NewWorld();
+    Open();
+    DataMgr::SaveDo("Fresh");
+    Step();
+    m_World.reset();
+    Files::Write(PathOf("Mission1"), "");
+    Restart();
+    const std::optional<SaveNotices::Notice> notice = SaveNotices::Take();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->kind, SaveNotices::Kind::DamagedStartedOver) << "this folder's own save reads";
+    EXPECT_TRUE(DataMgr::IsDo("Fresh"));
+    EXPECT_TRUE(Data::GetArcBagItems().empty());
+}
+
 TEST_F(SaveTest, ThePlayerIsToldOnceWhenSavingStopsAndAgainWhenItWorksAgain) {
     Step();
     SaveNotices::Take();

@@ -244,8 +244,16 @@ TEST_P(Playthrough, SaysSoKeepsTheCopyAndCanBeFinishedWhenAnArchiveIsDamaged) {
             const std::string& name = archives[archive];
             SCOPED_TRACE(fmt::format("{}, {}", name, ways[way].first));
             ++tried;
-            fs::remove_all(m_Folder.Path());
-            fs::copy(sound.Path(), m_Folder.Path(), fs::copy_options::recursive);
+            // The folder "files" itself stays the one that was played in: the game keeps earlier saves only for it.
+            for (const std::string& folder : {std::string(m_Folder.Path()), m_Folder / "files"}) {
+                for (const Files::Entry& entry : Files::ListFolder(folder)) {
+                    if (entry.path != m_Folder / "files") fs::remove_all(entry.path);
+                }
+            }
+            for (const Files::Entry& entry : Files::ListFolder(sound.Path())) {
+                if (entry.name != "files") fs::copy(entry.path, m_Folder / entry.name, fs::copy_options::recursive);
+            }
+            fs::copy(sound / "files", m_Folder / "files", fs::copy_options::recursive);
             const std::string path = m_Folder / ("files/quenby/data/" + name);
             const std::string before = *Files::Read(path);
             if (ways[way].second) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "engine/base/Logging.h"
@@ -52,22 +53,36 @@ std::vector<Numbered> Whole() {
     return whole;
 }
 
-/// Which file each copy was taken from, by its number on the disk. The game only ever replaces a file whole, so a file
-/// that still has that number and yet other bytes was changed where it lies, by no one who meant to.
-constexpr std::string_view kNumbers = "inodes.json";
+/// Which file each copy was taken from, as the disk knows it: its number and the moment it was made, which together
+/// never name another file, even once the number is given again. The game only ever replaces a file whole, so a file
+/// that is still that one and yet holds other bytes was changed where it lies, by no one who meant to. The data
+/// folder's own identity is kept as well: a generation of a "files" folder since deleted and made again belongs to
+/// other saves.
+constexpr std::string_view kIdentities = "identities.json";
+constexpr std::string_view kFolderMember = "files folder";
 
-std::optional<std::int64_t> NumberOf(const std::string& path) {
-    struct stat facts {};
-    if (::stat(path.c_str(), &facts) != 0) return std::nullopt;
-    return static_cast<std::int64_t>(facts.st_ino);
+std::optional<std::string> IdentityOf(const std::string& path) {
+    struct statx facts {};
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &facts) != 0) return std::nullopt;
+    // Without the moment of making, a number alone could name a later file.
+    if (!(facts.stx_mask & STATX_BTIME)) return std::nullopt;
+    return fmt::format("{}:{}.{:09}", facts.stx_ino, facts.stx_btime.tv_sec, facts.stx_btime.tv_nsec);
 }
 
-Value NumbersOf(const std::string& folder) {
+Value IdentitiesIn(const std::string& folder) {
     try {
-        if (const std::optional<std::string> json = Files::Read(Files::Join(folder, kNumbers))) return ParseJson(*json);
+        if (const auto json = Files::Read(Files::Join(folder, kIdentities))) return ParseJson(*json);
     } catch (const Error&) {
     }
     return Value::Members{};
+}
+
+/// True for a generation of the "files" folder that is there now.
+bool IsOfTheseFiles(const std::string& folder) {
+    const Value identities = IdentitiesIn(folder);
+    const Value* ours = identities.IsObject() ? identities.Find(kFolderMember) : nullptr;
+    const std::optional<std::string> now = IdentityOf(Folders::Persistent());
+    return ours && ours->IsString() && now && ours->AsString() == *now;
 }
 
 /// Gives every file of `from` that did not change a second name in `to`.
@@ -77,7 +92,7 @@ void LinkUnchanged(const std::string& from, const std::string& to, const std::st
         const std::string path = inner.empty() ? entry.name : Files::Join(inner, entry.name);
         if (entry.isFolder) {
             LinkUnchanged(from, to, path, changed, disk);
-        } else if (!changed.contains(path) && path != kNumbers) {
+        } else if (!changed.contains(path) && path != kIdentities) {
             Files::MakeFolder(Files::FolderOf(Files::Join(to, path)));
             Files::Link(entry.path, Files::Join(to, path), disk);
         }
@@ -95,19 +110,27 @@ bool Generations::Prepare(const std::vector<std::pair<std::string, std::optional
         for (const Files::Entry& entry : Files::ListFolder(root)) {
             if (entry.name == "next" || entry.name.starts_with("old-")) Files::RemoveFolder(entry.path);
         }
-        const std::vector<Numbered> whole = Whole();
+        std::vector<Numbered> whole = Whole();
+        if (!whole.empty() && !IsOfTheseFiles(whole.back().folder)) {
+            Forget();
+            Files::MakeFolder(root);
+            whole.clear();
+        }
         const std::string next = Files::Join(root, "next");
         Files::MakeFolder(next);
 
         std::set<std::string> changed;
         for (const auto& [path, bytes] : changes) changed.insert(Inner(path));
-        Value numbers = Value::Members{};
+        Value identities = Value::Members{};
+        if (const std::optional<std::string> folder = IdentityOf(Folders::Persistent())) {
+            identities.Set(kFolderMember, *folder);
+        }
         if (!whole.empty()) {
             LinkUnchanged(whole.back().folder, next, "", changed, unsynced);
-            const Value last = NumbersOf(whole.back().folder);
+            const Value last = IdentitiesIn(whole.back().folder);
             if (last.IsObject()) {
-                for (const auto& [inner, number] : last.AsObject()) {
-                    if (!changed.contains(inner)) numbers.Set(inner, number);
+                for (const auto& [inner, identity] : last.AsObject()) {
+                    if (inner != kFolderMember && !changed.contains(inner)) identities.Set(inner, identity);
                 }
             }
         } else {
@@ -121,7 +144,7 @@ bool Generations::Prepare(const std::vector<std::pair<std::string, std::optional
                     if (const std::optional<std::string> bytes = Files::Read(entry.path)) {
                         Files::MakeFolder(Files::Join(next, folder));
                         Files::Write(Files::Join(next, inner), *bytes, unsynced);
-                        if (const auto number = NumberOf(entry.path)) numbers.Set(inner, *number);
+                        if (const auto identity = IdentityOf(entry.path)) identities.Set(inner, *identity);
                     }
                 }
             }
@@ -131,9 +154,9 @@ bool Generations::Prepare(const std::vector<std::pair<std::string, std::optional
             const std::string copy = Files::Join(next, Inner(path));
             Files::MakeFolder(Files::FolderOf(copy));
             Files::Write(copy, *bytes, unsynced);
-            if (const auto number = NumberOf(path)) numbers.Set(Inner(path), *number);
+            if (const auto identity = IdentityOf(path)) identities.Set(Inner(path), *identity);
         }
-        Files::Write(Files::Join(next, kNumbers), WriteJson(numbers), unsynced);
+        Files::Write(Files::Join(next, kIdentities), WriteJson(identities), unsynced);
         std::error_code ignored;
         std::filesystem::last_write_time(next, std::filesystem::file_time_type::clock::now(), ignored);
         return true;
@@ -174,6 +197,7 @@ std::vector<Generations::Generation> Generations::List() {
     std::vector<Generation> list;
     const std::vector<Numbered> whole = Whole();
     for (auto at = whole.rbegin(); at != whole.rend(); ++at) {
+        if (!IsOfTheseFiles(at->folder)) continue;
         std::error_code error;
         const auto written = std::filesystem::last_write_time(at->folder, error);
         const auto time = error ? std::chrono::system_clock::time_point{}
@@ -189,9 +213,9 @@ std::optional<std::string> Generations::Read(const Generation& generation, const
 }
 
 bool Generations::IsUntouched(const Generation& generation, const std::string& path) {
-    const Value numbers = NumbersOf(generation.folder);
-    const Value* number = numbers.IsObject() ? numbers.Find(Inner(path)) : nullptr;
-    return number && number->IsNumber() && number->AsInt64() == NumberOf(path);
+    const Value identities = IdentitiesIn(generation.folder);
+    const Value* identity = identities.IsObject() ? identities.Find(Inner(path)) : nullptr;
+    return identity && identity->IsString() && identity->AsString() == IdentityOf(path);
 }
 
 void Generations::Forget() {
