@@ -72,6 +72,27 @@ TEST_F(M1ComponentsTest, TheTelescopeNeverComesToRestOnItsBounds) {
     EXPECT_GE(view.AnchoredPosition().x + 10, 300);
 }
 
+TEST_F(M1ComponentsTest, TheTelescopesArrowsSwingTheViewAndStopWhereADragStillMovesIt) {
+    BeginIn("M1_5_GazeboPanel", {"M1_5_Scope"});
+    Taps({"scope"});
+    Object& view = Player::Find("Eyepiece/View");
+    const auto x = [&] { return view.AnchoredPosition().x; };
+    const float start = x();
+    Taps({"panRight"});
+    m_Pilot.Wait(0.5f);
+    EXPECT_FLOAT_EQ(x(), start - 150);  // looking right slides the view left
+    for (int press = 0; press < 6; ++press) {
+        Taps({"panLeft"});
+        m_Pilot.Wait(0.5f);
+    }
+    const float stop = x();
+    Taps({"panLeft"});
+    m_Pilot.Wait(0.5f);
+    EXPECT_EQ(x(), stop);
+    m_Pilot.Drag(view.ScreenCenter(), view.ScreenCenter() + Vec2{-120, 0});
+    EXPECT_LT(x(), stop);
+}
+
 TEST_F(M1ComponentsTest, TheLensMustBeGrabbedToMove) {
     BeginIn("M1_8_PhysicochemicalRoomPanel", {"M1_8_Poster"});
     Taps({"poster"});

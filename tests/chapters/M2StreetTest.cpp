@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ChapterTest.h"
 #include "chapters/m2/street/M2ParkLight.h"
 #include "chapters/m2/street/StreetPops.h"
+#include "chapters/m2/street/TrafficLight.h"
 #include "core/localization/LanguageManager.h"
 #include "drive/Player.h"
 #include "engine/ui/Text.h"
@@ -44,6 +47,22 @@ TEST_F(M2StreetTest, TheSignalIsNoticedOnceAndOnlyAfterTheLetterbox) {
     DataMgr::SaveDo("M2_1_Letterbox");
     Taps({"signal", "ClosePop", "signal"});
     EXPECT_EQ(notices, 1);
+}
+
+TEST_F(M2StreetTest, TheSignalsLensesStayLitWhileItsFiguresFlash) {
+    BeginIn("M2_2_Street2", {});
+    Taps({"signal"});
+    const TrafficLight& light = *Pilot::Find("Signal").GetInChildren<TrafficLight>();
+    int darkLenses = 0;
+    float dimmestFigure = 1;
+    // Long enough for the rest between rounds and the gaps between poses.
+    for (int frame = 0; frame < 360; ++frame) {
+        m_Pilot.Step();
+        darkLenses += light.m_BigRedImg->Alpha() < 1 || light.m_BigGreenImg->Alpha() < 1;
+        dimmestFigure = std::min(dimmestFigure, light.m_RedLightImg->Alpha());
+    }
+    EXPECT_EQ(darkLenses, 0);
+    EXPECT_EQ(dimmestFigure, 0);
 }
 
 TEST_F(M2StreetTest, TheCarKeyWorksOnlyBesideTheCar) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "host/desktop/DesktopWindow.h"
 #include "pack/Packer.h"
+#include "pack/Words.h"
 #include "support/WorldTest.h"
 
 namespace Quenby {
@@ -164,7 +165,7 @@ hints:
 paragraphs:
   Hello:
     - Ann/sad: 一。|one.|eins.|один.|un.|いち。|하나.|壹。
-    - Ann: "..."
+    - Ann: "."
 items:
   Coin: {{name: {0}, about: {0}, hint: {0}, icon: desk.coin, type: NormalNoClue}}
 hints:
@@ -223,6 +224,58 @@ TEST_F(PackerTest, MistakesNameTheirFileAndLineAndNothingIsWritten) {
         Files::Remove(m_Work / "content/chapter1/" + file);
     }
     EXPECT_FALSE(Files::IsFolder(m_Work / "out"));
+}
+
+TEST_F(PackerTest, TextsKeepToTheGlossaryAndToTheMarksOfTheirLanguage) {
+    Write("common/glossary.yaml",
+          "glossary:\n  moth: {Ch: 蛾, En: moth, Ge: Falter, Ru: мотылёк, Fr: phalène, Ja: 蛾, Rok: 나방, Cht: 蛾,\n"
+          "        not: {Ge: [Motte], Ja: [蝶]}}");
+    Write("common/cast.yaml",
+          "hints:\n  1_1: {text: \"中|Lina's|eins|один|un|日|하나|繁\"}");  // hints keep their own style
+    // Each text is the eight of kEight with one language replaced.
+    const struct {
+        int language;
+        std::string text, message;
+    } cases[] = {
+        {2, "Ins Mottenhaus", R"(calls moth "Falter", not "Motte", in Ge)"},
+        {5, "白い蝶", R"(calls moth "蛾", not "蝶", in Ja)"},
+        {1, "Lina's bag", "curly apostrophe (’) or quotes (‘ ’) in En"},
+        {4, "C'est ça", "curly apostrophe (’) or quotes (‘ ’) in Fr"},
+        {1, "Wait...", "an ellipsis is one character"},
+        {2, "Er sagt \\\"ja\\\"", "own quotation marks"},
+        {4, "Quoi ?", R"(no-break space (U+00A0) before "?" in Fr)"},
+        {4, "Quoi?", R"(no-break space (U+00A0) before "?" in Fr)"},
+        {4, "Il dit\u00a0: « Oui\u00a0»", "no-break space (U+00A0) after «"},
+        {4, "Non\u202f!", "no U+202F"},
+        {5, "え！待って", R"(a full-width space (U+3000) follows "！")"},
+        {5, "え。 待って", "no ASCII space after full-width punctuation"},
+        {5, "え?", "full-width ！ and ？"},
+    };
+    for (const auto& [language, text, message] : cases) {
+        Strings texts = Pack::Split(kEight, '|');
+        texts[language] = text;
+        Write("chapter1/a.yaml", "texts:\n  Bye: \"" + Pack::Joined(texts, "|") + "\"");
+        const Strings mistakes = Run().mistakes;
+        EXPECT_TRUE(std::ranges::any_of(mistakes,
+                                        [&](const std::string& line) {
+                                            return line.find("/chapter1/a.yaml:2") != std::string::npos &&
+                                                   line.find(message) != std::string::npos;
+                                        }))
+            << text << "\n"
+            << testing::PrintToString(mistakes);
+    }
+
+    Write("common/extra.yaml", "glossary:\n  bell: {En: bell}");
+    EXPECT_TRUE(std::ranges::any_of(Run().mistakes, [](const std::string& line) {
+        return line.find("/common/extra.yaml:2") != std::string::npos && line.find("\"Ch\"") != std::string::npos;
+    })) << testing::PrintToString(Run().mistakes);
+    Files::Remove(m_Work / "content/common/extra.yaml");
+
+    // What the house style asks for passes, and a variant inside another word is no variant.
+    Write("chapter1/a.yaml",
+          "texts:\n  Bye: 一|Lina’s bag…|Schmotte|один|«\u00a0Vraiment\u00a0?!\u00a0» À 10:30\u00a0; "
+          "{0}|え！　待って？」|하나|壹");
+    EXPECT_EQ(Run().mistakes, Strings());
 }
 
 TEST_F(PackerTest, MusicLoopsAtItsLastBarAndEffectsHaveAliases) {

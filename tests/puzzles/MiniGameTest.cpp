@@ -1,5 +1,6 @@
 #include "drive/solve/Moves.h"
 #include "engine/time/Random.h"
+#include "engine/ui/Text.h"
 #include "puzzles/PuzzleCase.h"
 #include "puzzles/minigames/BridgeGame.h"
 #include "puzzles/minigames/CameraGame.h"
@@ -115,6 +116,20 @@ TEST_F(MiniGameTest, EveryDealWaitsForThePlayerAndCanBeSolved) {
             m_Pilot.ReturnToRoom();
             lock.GetObject().DestroyNow();
         }
+    }
+}
+
+TEST_F(MiniGameTest, SolvedCodeLocksKeepLookingSolved) {
+    auto& box = Open<LockMusicBox>("LockMusicBox");
+    m_Pilot.Solve(box);
+    ExpectSolved(1);
+    EXPECT_EQ(box.m_TrueLight->Alpha(), 1);
+
+    m_Pilot.Solve(Open<LockBookStoreComputer>("LockBookStoreComputer"));
+    ExpectSolved(1);
+    // Found again after a restart, its keys still carry their letters.
+    for (const Ref<Text>& label : Open<LockBookStoreComputer>("LockBookStoreComputer").m_ButtonTexts) {
+        EXPECT_FALSE(label->GetText().empty());
     }
 }
 

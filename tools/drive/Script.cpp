@@ -73,6 +73,8 @@ void Script::Run(const std::string& line) {
     } else if (verb == "steps" && count == 3) {
         Walkthrough::Load(Walkthrough::ShippedFolder(), static_cast<int>(NumberOf(words[1])))
             .Play(m_Pilot, Walkthrough::Puzzles::Solve, words[2], words[3]);
+    } else if (verb == "go" && count == 2) {
+        Walkthrough::Load(Walkthrough::ShippedFolder(), static_cast<int>(NumberOf(words[1]))).Visit(words[2], m_Pilot);
     } else if (verb == "do" && count >= 1) {
         MakeMove(m_Pilot, {words.begin() + 1, words.end()}, false);
     } else if (verb == "quit" && count == 0) {

@@ -122,6 +122,11 @@ void Walkthrough::Perform(const Step& step, Pilot& pilot, Puzzles puzzles) const
     pilot.SettleUntil([&] { return step.IsDone(); }, "the step to count as done");
 }
 
+void Walkthrough::Visit(const std::string& room, Pilot& pilot) const {
+    pilot.ReturnToRoom();
+    GoTo(room, pilot);
+}
+
 void Walkthrough::GoTo(const std::string& room, Pilot& pilot) const {
     while (!IsRoom(Pilot::Room(), room)) {
         const Way* way = FirstWayTowards(room);

@@ -24,6 +24,8 @@ public:
     void PlayToEnd(Pilot& pilot, Puzzles puzzles) const;
     /// Plays only the steps from the one named `first` to the one named `last`; an empty name sets no limit.
     void Play(Pilot& pilot, Puzzles puzzles, const std::string& first, const std::string& last) const;
+    /// Closes the close-ups and walks by the ways that are open to the room that `room` names, as before a step.
+    void Visit(const std::string& room, Pilot& pilot) const;
 
 private:
     using Words = List<std::string>;

@@ -36,9 +36,9 @@ std::span<const Node> Source::Section(std::string_view name) const {
 }
 
 const Words& SectionNames() {
-    static const Words names = {"shared", "texts", "paragraphs", "chats",   "mails", "roles",
-                                "items",  "clues", "inferences", "results", "hints", "tables",
-                                "sounds", "clips", "materials",  "fonts"};
+    static const Words names = {"shared", "texts", "paragraphs", "chats",   "mails",   "roles",
+                                "items",  "clues", "inferences", "results", "hints",   "tables",
+                                "sounds", "clips", "materials",  "fonts",   "glossary"};
     return names;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Utf8.h"
 #include "pack/Fields.h"
+#include "pack/Proofreader.h"
 
 namespace Quenby::Pack {
 namespace {
@@ -92,8 +93,8 @@ private:
 
 class StoryReader {
 public:
-    StoryReader(const Catalog& catalog, Tables& tables, Report& report)
-        : m_Catalog(catalog), m_Tables(tables), m_Report(report) {}
+    StoryReader(const Catalog& catalog, Tables& tables, Report& report, Proofreader proofreader)
+        : m_Catalog(catalog), m_Tables(tables), m_Report(report), m_Proofreader(std::move(proofreader)) {}
 
     void Read(const Source& source) {
         using Reader = void (StoryReader::*)(const Node&);
@@ -105,6 +106,7 @@ public:
             {"results", &StoryReader::ReadResult},  {"hints", &StoryReader::ReadHint},
             {"tables", &StoryReader::ReadRows}};
         for (const auto& [section, read] : readers) {
+            m_Section = section;
             for (const Node& entry : source.Section(section))
                 m_Report.Guard(entry.place, [&] { (this->*read)(entry); });
         }
@@ -163,7 +165,12 @@ private:
     /// A wrong text is reported and left blank, so that its row still exists for whatever names it.
     Words Text(const Node& owner, const char* key, const Words& languages = Languages()) const {
         Words texts(languages.size());
-        m_Report.Guard(owner.place, [&] { texts = ReadText(key ? owner.Require(key) : owner, languages); });
+        m_Report.Guard(owner.place, [&] {
+            const Node& node = key ? owner.Require(key) : owner;
+            texts = ReadText(node, languages);
+            // {all: ...} is one text for every language on purpose.
+            if (!node.IsMap()) m_Proofreader.Check(node.place, languages, texts);
+        });
         return texts;
     }
 
@@ -324,13 +331,15 @@ private:
     const Catalog& m_Catalog;
     Tables& m_Tables;
     Report& m_Report;
+    Proofreader m_Proofreader;
+    std::string_view m_Section;
     std::map<std::string, const Node*> m_Chats;
 };
 
 }  // namespace
 
 void AddStoryRows(std::span<const Source> sources, const Catalog& catalog, Tables& tables, Report& report) {
-    StoryReader reader(catalog, tables, report);
+    StoryReader reader(catalog, tables, report, Proofreader::Read(sources, report));
     for (const Source& source : sources) reader.Read(source);
     reader.CheckChats();
 }

@@ -251,11 +251,13 @@ with d.layer("open", hidden=True):
         d.at(250 + i * 22, 560 + i * 26, 1, -4 + i * 3).rect(-190, -110, 340, 200, satin(darker(colour, .25)), "wear", r=6, shadow=6)
 with d.layer("flask", hidden=True):
     flask(d.at(520, 570, 2.6, 6))
-with d.layer("case", hidden=True):
-    q = d.at(245, 610, .6, -8)
-    pencil_case(q)
-    for x in (-106, 0, 106):
-        wheel(q, x, 0, 98, 160, "A")
+# The pencil case as it lies in the bag: still locked, and once its lock is solved, set to the name that opened it.
+for name, letters in (("case", "AAA"), ("caseSolved", "REN")):
+    with d.layer(name, hidden=True):
+        q = d.at(245, 610, .6, -8)
+        pencil_case(q)
+        for x, letter in zip((-106, 0, 106), letters):
+            wheel(q, x, 0, 98, 160, letter)
 with d.layer("pocket", hidden=True):
     d.shape("M30 670Q320 720 610 670V724Q610 780 554 780H86Q30 780 30 724Z", satin(darker(SATCHEL, .1)), "wear")
 

@@ -175,8 +175,11 @@ d = Closeup("Tuner", colour=WALNUT, mat="wood")
 d.wire("M520 150L600-10", STEEL, 8)
 plate(d, 320, 430, 620, 580, "#8a969a", "brushed wear", r=20, shadow=18)
 recess(d, 320, 270, 500, 130, "#c9a860", mat="glass")
-d.line([[(x, 290 - 22 * (i % 4 == 0)), (x, 316)] for i, x in enumerate(spread(170, 550, 25))], INK, 2).line("M402 214V326", RED, 4)
+d.line([[(x, 290 - 22 * (i % 4 == 0)), (x, 316)] for i, x in enumerate(spread(170, 550, 25))], INK, 2)
 wave_mark(d, 118, 270, 76, INK)
+bulb(d, 562, 650, 15, "#6fe39a", on=False)
+with d.layer("needle"):
+    d.line("M402 214V326", RED, 4)
 for x in (128, 320, 512):
     recess(d, x, 500, 130, 130, r=65)
     d.circle(x, 500, 13, metal(STEEL))
@@ -187,8 +190,15 @@ d.line([[(x, 630), (x, 670)] for x in spread(140, 500, 25)], INK, 5, .7)
 for i, p in d.grid("dial", 320, 500, 3, 1, 150, gap=42):
     knob(p, 0, 0, 68, BRASS)
     p.line("M0-14V-60", "#2b1c18", 9)
+# Tuned, the dial lights up from behind, the needle stands on the station's long mark, the aerial sends and the
+# lamp beside the grille burns green: the dials have not simply stopped.
 with d.layer("tuned", hidden=True):
-    d.glow(320, 270, 300, FLAME, .55, ry=100)
+    d.rect(72, 207, 496, 126, grad("#fff1c4", "#ffd978", "#f2b54c"), r=6)
+    d.glow(320, 270, 260, "#fff4d0", .8, ry=80)
+    d.line([[(x, 290 - 22 * (i % 4 == 0)), (x, 316)] for i, x in enumerate(spread(170, 550, 25))], "#5a3612", 2)
+    wave_mark(d, 118, 270, 76, RED)
+    d.line("M296.7 214V326", RED, 5).glow(296.7, 270, 40, RED, .35, ry=70)
+    bulb(d, 562, 650, 15, "#6fe39a")
 
 d = Closeup("Faders", colour="#7d8a86", mat="tile")
 d.rect(10, 232, 620, 22, satin(OAK), "wood", shadow=14)

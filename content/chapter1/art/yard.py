@@ -204,8 +204,11 @@ for x in range(-20, 1240, 130):
 d = Drawing("ScopeRim")
 d.shape([rectangle(-5, -5, 650, 870), oval(320, 430, 300, 300, 90)], "#07080d", ink=0)
 d.line(arc(320, 430, 292, steps=90), "#07080d", 22, .45).line(arc(320, 430, 304, steps=90), darker(BRASS, .4), 8)
-for x, mark in ((250, "<"), (390, ">")):
-    d.digits(mark, x, 790, 44, BRASS, 3)
+# Two brass push buttons under the eyepiece, which swing the telescope left and right.
+for name, x, way in (("panLeft", 250, -1), ("panRight", 390, 1)):
+    with d.layer(name):
+        button(d, x, 790, 76, 76, colour=darker(BRASS, .2), r=38)
+        d.line(f"M{x - way * 9} 770L{x + way * 11} 790 {x - way * 9} 810", "#2b1c18", 8)
 
 d = Closeup("BirdBath", colour="#b9805f", mat="brick")
 d.rect(-5, -5, 650, 170, grad("#6a4a7a", "#f0a070"), ink=0).rect(-5, 150, 650, 26, satin("#a9a596"), "stone", shadow=10)

@@ -32,8 +32,10 @@ def lens(p, x, y, r):
 def signal_faces(d, centres, r):
     """The glow, the figure and the spare poses of both lenses. A pose carries its number in pips."""
     for (name, poses), colour, (x, y) in zip(POSES.items(), (STOP, GO), centres):
+        # The lit glass as well as its halo: the lens looks lit between poses too, as the signal does in the street.
         with d.part(f"{name}Glow", x, y, r * 3) as p:
-            p.glow(0, 0, r * 1.5, colour, .4)
+            p.circle(0, 0, r, ball(darker(colour, .4)), "glass", opacity=.8, ink=0)
+            p.glow(0, 0, r * .9, colour, .35).glow(0, 0, r * 1.5, colour, .4)
         for i, pose in enumerate(poses):
             with d.part(f"{name}Pose{i}", x, y, r * 2, spare=i > 0) as p:
                 figure(p.at(0, -r * .06, r / 175), pose, colour)

@@ -123,6 +123,11 @@ for i, p in d.grid("key", 340, 460, 3, 2, 124, gap=8):
     button(p, 0, 0, 114, mark=SIGNS[i], colour="#f0dfb4")
 with d.part("enter", 340, 672, 230, 104) as p:
     button(p, 0, 0, 220, 94, "key", "#7fb58a", r=20)
+bulb(d, 500, 672, 15, "#6fe39a", on=False)
+# Once the code has been taken the key stays lit, so that the panel, looked at again, shows the door open.
+with d.layer("granted", hidden=True):
+    bulb(d, 500, 672, 15, "#6fe39a")
+    d.glow(340, 672, 230, "#9dffc0", .8, ry=110)
 
 s = Sheet("M2HomeThings", chapter=2)
 with s.item("M2_CarKey", turn=35, scale=.9) as p:

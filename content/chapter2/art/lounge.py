@@ -60,6 +60,11 @@ def news(p):
     p.rect(44, 92, 130, 46, "#16202e", r=4).digits("9:40", 109, 115, 30, WHITE)
 
 
+# Once the old news has been found, the set in the room goes on showing it instead of snow.
+with d.layer("newsOn", hidden=True):
+    with telly.front.clip(rectangle(-.343, .058, .546, .464, .04)) as glass:
+        news(glass.at(-.07, .29, .00144))
+
 d = Closeup("M2Television", chapter=2)
 papered(d, "#8a7f94")
 tabletop(d, 600)

@@ -84,11 +84,14 @@ d.glow(320, 540, 220, SODIUM, .3)
 for _ in range(26):
     d.emblem("leaf", d.rng.uniform(180, 460), d.rng.uniform(610, 690), 56, darker(ORANGE, d.rng.uniform(.1, .6)), d.rng.uniform(0, 360), ink=.5)
 d.emblem("moth", 86, 110, 74, darker(BARK, .6), carved=True).emblem("lantern", 556, 110, 74, darker(BARK, .6), carved=True)
-with d.layer("tin"):
-    d.rect(190, 500, 260, 140, tube(TIN), "wear rust", r=12, shadow=10).rect(182, 470, 276, 50, satin(lighter(TIN, .15)), "wear rust", r=12, shadow=4)
-    for x in spread(254, 386, 4):
-        wheel(d, x, 575, 38, 58, "moth")
-    sparkle(d, 440, 478)
+# The tin in its hollow, locked, and once it has been opened, with its wheels left at the signs that opened it.
+for name, signs in (("tin", ("moth",) * 4), ("tinSolved", ("bell", "moon", "moth", "lantern"))):
+    with d.layer(name, hidden=name == "tinSolved"):
+        d.rect(190, 500, 260, 140, tube(TIN), "wear rust", r=12, shadow=10).rect(182, 470, 276, 50, satin(lighter(TIN, .15)), "wear rust", r=12, shadow=4)
+        for x, sign in zip(spread(254, 386, 4), signs):
+            wheel(d, x, 575, 38, 58, sign)
+        if name == "tin":
+            sparkle(d, 440, 478)
 with d.layer("gloom"):
     d.rect(0, 0, 640, 860, lit("#08061a"), ink=0, opacity=.6).glow(320, 500, 330, "#08061a", 1).glow(320, 560, 240, "#08061a", 1)
 

@@ -57,13 +57,22 @@ List<int> LockBookStoreComputer::Deal() const {
 
 void LockBookStoreComputer::CloseInit() {
     ClearEntry();
-    m_Dealt = Deal();
+    LabelKeys();
     for (int key = 0; key < m_Dealt.Count(); ++key) {
         const int letter = m_Dealt[key];
         WireTrigger(m_Triggers[key], {this, [this, letter] { Btn_TriggerClick(letter); }});
-        m_ButtonTexts[key]->SetText(CharacterText(letter));
         LogInfo("这个按键变成了{}", CharacterText(letter));
     }
+}
+
+void LockBookStoreComputer::OpenInit() {
+    CodeLock::OpenInit();
+    LabelKeys();
+}
+
+void LockBookStoreComputer::LabelKeys() {
+    m_Dealt = Deal();
+    for (int key = 0; key < m_Dealt.Count(); ++key) m_ButtonTexts[key]->SetText(CharacterText(m_Dealt[key]));
 }
 
 bool LockBookStoreComputer::PassGates() const {
@@ -174,12 +183,15 @@ void LockMusicBox::Btn_TriggerClick(int note) {
 
 void LockMusicBox::Btn_TriggerConfirm() {
     PlayKeySound();
-    const bool isRight = CheckVictory();
-    const Ref<Image>& lamp = isRight ? m_TrueLight : m_FalseLight;
-    Tweens::NewSequence(lamp).Append(Tweens::Fade(lamp, 1, kLampFadeTime)).Append(Tweens::Fade(lamp, 0, kLampFadeTime));
-    if (isRight) {
+    // The green lamp stays lit once the tune is right, as the template shows it whenever the box is found solved;
+    // the red one only blinks.
+    if (CheckVictory()) {
+        Tweens::Fade(m_TrueLight, 1, kLampFadeTime);
         OpenAfter(2 * kLampFadeTime, Blocker::UI);
     } else {
+        Tweens::NewSequence(m_FalseLight)
+            .Append(Tweens::Fade(m_FalseLight, 1, kLampFadeTime))
+            .Append(Tweens::Fade(m_FalseLight, 0, kLampFadeTime));
         CurrentIndex = 0;
         BlockFor(2 * kLampFadeTime, Blocker::UI);
     }

@@ -50,9 +50,12 @@ public:
 
 protected:
     void CloseInit() override;
+    /// A solved computer, found again after a restart, still has a letter on each key.
+    void OpenInit() override;
 
 private:
     List<int> Deal() const;
+    void LabelKeys();
     /// Plays the paragraph of the first gate that is shut; true when none is.
     bool PassGates() const;
     void Refuse();

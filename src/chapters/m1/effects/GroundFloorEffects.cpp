@@ -1,6 +1,9 @@
 #include "chapters/m1/effects/GroundFloorEffects.h"
 
+#include <algorithm>
+
 #include "chapters/m1/Mission1.h"
+#include "core/audio/SoundManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace Quenby {
@@ -70,7 +73,9 @@ void Telescope::Describe(Class<Telescope, Component>& c) {
         .Field("MinX", &Telescope::MinX)
         .Field("MaxY", &Telescope::MaxY)
         .Field("MinY", &Telescope::MinY)
-        .Field("m_MoveDis", &Telescope::m_MoveDis);
+        .Field("m_MoveDis", &Telescope::m_MoveDis)
+        .Field("m_PanDis", &Telescope::m_PanDis)
+        .Method("Btn_Pan", &Telescope::Btn_Pan);
 }
 
 void Telescope::OnDrag(const PointerEvent& event) {
@@ -78,6 +83,16 @@ void Telescope::OnDrag(const PointerEvent& event) {
     if (glm::length(event.delta) < kShortestDrag) return;
     const Vec2 to = m_MoveTrans->AnchoredPosition() + glm::normalize(event.delta) * m_MoveDis;
     if (MinX < to.x && to.x < MaxX && MinY < to.y && to.y < MaxY) m_MoveTrans->SetAnchoredPosition(to);
+}
+
+void Telescope::Btn_Pan(int direction) {
+    constexpr float kPanTime = 0.3f;
+    // The drag keeps strictly inside the bounds, so the buttons stop one drag step short of them too: a drag can
+    // then still move the view from wherever a button left it.
+    SoundManager::PlayBtnClick();
+    const float x = m_MoveTrans->AnchoredPosition().x - static_cast<float>(direction) * m_PanDis;
+    Tweens::Kill(m_MoveTrans);
+    Tweens::MoveAnchoredX(m_MoveTrans, std::clamp(x, MinX + m_MoveDis, MaxX - m_MoveDis), kPanTime);
 }
 
 }  // namespace Quenby

@@ -59,12 +59,15 @@ private:
     Objects m_SetObjOff, m_SetObjOn;
 };
 
-/// The view through the telescope. Each drag event moves it one step that way, within its bounds.
+/// The view through the telescope. Each drag event moves it one step that way, within its bounds, and the arrow
+/// buttons under the eyepiece swing it sideways by a larger step.
 class Telescope : public Component, public DragHandler {
 public:
     static void Describe(Class<Telescope, Component>& c);
 
     void OnDrag(const PointerEvent& event) override;
+    /// Looks left (-1) or right (+1) by m_PanDis: the view slides the other way, and stops at its bounds.
+    void Btn_Pan(int direction);
 
 private:
     void Start() override { m_MoveTrans = GetObject(); }
@@ -72,6 +75,7 @@ private:
     Ref<Object> m_MoveTrans;
     float MaxX = 0, MinX = 0, MaxY = 0, MinY = 0;
     float m_MoveDis = 0;
+    float m_PanDis = 0;
 };
 
 }  // namespace Quenby

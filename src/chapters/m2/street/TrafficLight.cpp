@@ -17,22 +17,30 @@ void TrafficLight::Describe(Class<TrafficLight, Component>& c) {
 Routine TrafficLight::Flash() {
     constexpr float kRestFade = 0.2f, kRest = 1;
     for (;;) {
-        FadeAll(0, kRestFade);
+        FadeFigures(0, kRestFade);
         co_await Seconds{kRest};
         for (int pose = 0; pose < m_GreenLight.Count(); ++pose) {
             const float third = m_interval / 3;
             m_GreenLightImg->SetSprite(m_GreenLight[pose]);
             m_RedLightImg->SetSprite(m_RedLight[pose]);
-            FadeAll(1, third);
+            FadeFigures(1, third);
             co_await Seconds{2 * third};
-            FadeAll(0, third);
+            FadeFigures(0, third);
             co_await Seconds{third};
         }
     }
 }
 
-void TrafficLight::FadeAll(float alpha, float seconds) const {
-    for (const Ref<Image>& image : {m_GreenLightImg, m_RedLightImg, m_BigGreenImg, m_BigRedImg}) {
+void TrafficLight::OnEnable() {
+    for (const Ref<Image>& glow : {m_BigGreenImg, m_BigRedImg}) {
+        Tweens::Kill(glow);
+        glow->SetAlpha(1);
+    }
+    StartRoutine(Flash());
+}
+
+void TrafficLight::FadeFigures(float alpha, float seconds) const {
+    for (const Ref<Image>& image : {m_GreenLightImg, m_RedLightImg}) {
         Tweens::Kill(image);
         Tweens::Fade(image, alpha, seconds);
     }
