@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <random>
 
 #include <fmt/ranges.h>
 
@@ -101,7 +102,7 @@ TiltMaze Tray(List<TiltMaze::Wall> bars, List<Vec2> holes) {
                             {{-200, 200}, {-200, -200}}},
                   .holes = std::move(holes),
                   .ballRadius = 16,
-                  .holeReach = 22};
+                  .holeReach = 34};
     maze.walls.insert(maze.walls.end(), bars.begin(), bars.end());
     return maze;
 }
@@ -552,9 +553,9 @@ TEST_F(M4HillRoomsTest, TheCliffsLanternStairSignalAndWallLeadIntoTheCaveAndOutT
         m_Pilot.DragAlong(way);
         for (int frame = 0; frame < 240; ++frame) {
             m_Pilot.Step();
+            const TiltState state = lantern.State();
             for (int ball = 0; ball < 2; ++ball) {
-                if (!lantern.m_Balls[ball]->ActiveSelf()) continue;
-                const Vec2 at = lantern.m_Balls[ball]->LocalPosition();
+                const Vec2 at = state.balls[ball];
                 ASSERT_LT(std::max(std::abs(at.x), std::abs(at.y)), 200.f) << "ball " << ball << " at frame " << frame;
             }
         }
@@ -810,6 +811,164 @@ std::vector<Vec2> Arc(Vec2 centre, float radius, float from, float degrees, int 
     }
     return way;
 }
+
+/// The lantern's close-up, opened, with its balls at rest where the physics first lets them fall.
+class M4LanternTest : public M4HillRoomsTest {
+protected:
+    M4LanternTest() {
+        BeginIn("M4_7_Cliff", {"M4_1_MapDone"});
+        Taps({"lanternTap"});
+        m_Lantern = Player::Find("Lantern").Get<M4RockLantern>();
+        m_Handle = m_Lantern->GetObject().GetInChildren<M4RockLanternDrag>();
+        AwaitRest();
+    }
+
+    /// Puts a ball at rest with its middle at `at`, in the tray's own units.
+    void Put(int ball, Vec2 at) {
+        RigidBody& body = *m_Lantern->m_Balls[ball];
+        const Vec2 now = m_Lantern->State().balls[ball];
+        Object& object = body.GetObject();
+        object.SetPosition(object.Position() + m_Lantern->m_BgTrans->LocalToWorld().Direction(at - now));
+        body.SetVelocity(Vec2(0));
+    }
+
+    /// Steps until no ball moves and the tray has caught up with the drag, for two looks running.
+    void AwaitRest() {
+        for (int look = 0, still = 0; still < 2; ++look) {
+            ASSERT_LT(look, 100) << "the balls never came to rest";
+            m_Pilot.Wait(0.1f);
+            still = m_Handle->IsTurning() || m_Lantern->IsRolling() ? 0 : still + 1;
+        }
+    }
+
+    Ref<M4RockLantern> m_Lantern;
+    Ref<M4RockLanternDrag> m_Handle;
+};
+
+TEST_F(M4LanternTest, AHoleTakesABallThatRollsAcrossItAndNoBallThatPassesClearOfIt) {
+    const Vec2 topLeft = m_Lantern->Maze().holes[0], bottomRight = m_Lantern->Maze().holes[1];
+    ASSERT_EQ(topLeft, Vec2(-170, 170));
+    ASSERT_EQ(bottomRight, Vec2(170, -170));
+    const struct {
+        const char* what;
+        /// Where hole 0 is moved for the case; the corners stay as they are without one.
+        std::optional<Vec2> hole;
+        Vec2 from;
+        Side lowest;
+        bool drops;
+    } cases[] = {
+        {"along the top wall into its corner", {}, {150, 184}, Side::Left, true},
+        {"up the left wall into its corner", {}, {-184, 100}, Side::Up, true},
+        {"along the bottom wall into its corner", {}, {-150, -184}, Side::Right, true},
+        {"down the right wall into its corner", {}, {184, -100}, Side::Down, true},
+        {"second in line, a ball's width from the wall", {}, {-152, 100}, Side::Up, true},
+        {"at full speed along the wall across a hole halfway", Vec2(0, 170), {184, 184}, Side::Left, true},
+        {"along the wall beside a hole, clear of its mouth", Vec2(0, 140), {184, 184}, Side::Left, false},
+        {"up beside a corner hole, clear of its mouth", {}, {-120, 100}, Side::Up, false},
+        {"along the top of a bar, far from any hole", {}, {30, 76}, Side::Left, false},
+    };
+    const Vec2 cornerAt = m_Lantern->m_Holes[0]->GetObject().LocalPosition();
+    for (const auto& [what, hole, from, lowest, drops] : cases) {
+        SCOPED_TRACE(what);
+        m_Lantern->ReStart();
+        m_Lantern->m_Balls[1]->GetObject().SetActive(false);
+        m_Lantern->m_Holes[0]->GetObject().SetLocalPosition(cornerAt + (hole ? *hole - topLeft : Vec2(0)));
+        m_Lantern->m_BgTrans->SetAngle(90.f * static_cast<float>(lowest));
+        Put(0, from);
+        AwaitRest();
+        const TiltState state = m_Lantern->State();
+        const bool dropped = m_Lantern->m_Holes[0]->m_Complete || m_Lantern->m_Holes[1]->m_Complete;
+        EXPECT_EQ(dropped, drops) << "came to rest at " << state.balls[0].x << ", " << state.balls[0].y;
+        EXPECT_EQ(m_Lantern->m_Balls[0]->GetObject().ActiveSelf(), !drops) << "a ball in a hole is put away";
+    }
+    m_Lantern->m_Holes[0]->GetObject().SetLocalPosition(cornerAt);
+
+    // A full hole lets the next ball roll on over it, into the corner beyond.
+    m_Lantern->ReStart();
+    m_Lantern->m_BgTrans->SetAngle(90.f * static_cast<float>(Side::Left));
+    Put(0, {150, 184});
+    Put(1, {-184, 100});
+    AwaitRest();
+    ASSERT_TRUE(m_Lantern->m_Holes[0]->m_Complete);
+    m_Lantern->m_BgTrans->SetAngle(90.f * static_cast<float>(Side::Up));
+    AwaitRest();
+    const Vec2 rolledOn = m_Lantern->State().balls[1];
+    EXPECT_TRUE(m_Lantern->m_Balls[1]->GetObject().ActiveSelf());
+    EXPECT_NEAR(rolledOn.x, -184, 2);
+    EXPECT_NEAR(rolledOn.y, 184, 2);
+    EXPECT_FALSE(DataMgr::IsDo("M4_7_Lantern"));
+}
+
+TEST_F(M4LanternTest, ARestartDealsTheTrayAsAtFirstThoughABallFellInAtSpeed) {
+    const TiltState dealt = m_Lantern->State();
+    m_Lantern->m_BgTrans->SetAngle(90);
+    Put(0, {150, 184});
+    AwaitRest();
+    ASSERT_TRUE(m_Lantern->m_Holes[0]->m_Complete);
+    ASSERT_GT(glm::length(m_Lantern->m_Balls[0]->Velocity()), 100) << "it dropped at speed";
+    m_Lantern->ReStart();
+    AwaitRest();
+    const TiltState again = m_Lantern->State();
+    EXPECT_EQ(again.filled, dealt.filled);
+    for (int ball = 0; ball < 2; ++ball) EXPECT_LT(glm::distance(again.balls[ball], dealt.balls[ball]), 1) << ball;
+}
+
+class M4LanternPlanTest : public M4LanternTest, public testing::WithParamInterface<unsigned> {};
+
+// Planned on the rules from where the balls lie, and played by dragging the tray round, each tilt leaves the balls
+// where the rules said, and the last fills the holes. The seeds vary the deal a little and the hand that turns it.
+TEST_P(M4LanternPlanTest, TiltsPlannedOnTheRulesFillEveryHoleUnderThePhysics) {
+    std::mt19937 random(GetParam());
+    std::uniform_real_distribution<float> jitter(-4, 4), grip(180, 220);
+    std::uniform_int_distribution<int> legs(1, 9);
+    const Vec2 pivot = m_Lantern->m_BgTrans->ScreenCenter();
+    for (int ball = 0; ball < 2; ++ball) Put(ball, m_Lantern->State().balls[ball] + Vec2(jitter(random), 0));
+    AwaitRest();
+    Shot(fmt::format("lantern_dealt_{}", GetParam()).c_str());
+
+    const TiltMaze maze = m_Lantern->Maze();
+    TiltState expected = m_Lantern->State();
+    Side lowest = LowestSide(m_Lantern->m_BgTrans->Angle());
+    const std::optional<List<Side>> plan = PlanTilts(maze, expected, lowest, 16);
+    ASSERT_TRUE(plan);
+    for (const Side& side : *plan) {
+        SCOPED_TRACE(fmt::format("the tilt to side {}", static_cast<int>(side)));
+        const float quarter = LowestSide(m_Lantern->m_BgTrans->Angle() + 90) == side ? 90.f : -90.f;
+        // Pressed, and drawn straight out past the drag's threshold before it sweeps round, so that the whole sweep
+        // turns the tray.
+        std::vector<Vec2> way = Arc(pivot, grip(random), 30, quarter, legs(random));
+        way.insert(way.begin(), pivot + (way.front() - pivot) * 0.9f);
+        if (&side == &plan->front()) {
+            // The first tilt by hand, a frame at a time, to show the tray in the middle of its turn.
+            m_Pilot.Press(way.front());
+            for (std::size_t point = 1; point < way.size(); ++point) m_Pilot.Move(way[point]);
+            m_Pilot.Step(6);
+            Shot(fmt::format("lantern_tilting_{}", GetParam()).c_str());
+            m_Pilot.Step(12);
+            m_Pilot.Release();
+        } else {
+            m_Pilot.DragAlong(way);
+        }
+        AwaitRest();
+        ASSERT_NEAR(DeltaAngle(m_Lantern->m_BgTrans->Angle(), 90.f * static_cast<float>(side)), 0, 0.01f);
+        expected = Roll(maze, expected, lowest = side);
+        const TiltState found = m_Lantern->State();
+        EXPECT_EQ(std::ranges::count(found.filled, -1), std::ranges::count(expected.filled, -1));
+        // A ball may stop a little short where another fell beside it; a quarter of a ball leaves it in the same lane
+        // (lanes lie a ball apart, and a hole reaches a lane's width either side of it).
+        for (int ball = 0; ball < 2; ++ball) {
+            if (expected.filled.Contains(ball)) continue;
+            EXPECT_LT(glm::distance(found.balls[ball], expected.balls[ball]), 8)
+                << "ball " << ball << " lies at " << found.balls[ball].x << ", " << found.balls[ball].y << ", not "
+                << expected.balls[ball].x << ", " << expected.balls[ball].y;
+        }
+    }
+    m_Pilot.Settle();
+    EXPECT_TRUE(DataMgr::IsDo("M4_7_Lantern"));
+    Shot(fmt::format("lantern_solved_{}", GetParam()).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, M4LanternPlanTest, testing::Range(1u, 6u));
 
 TEST_F(M4HillRoomsTest, APetalAndTheLanternsTrayTurnAsFarAsTheDragThatTurnsThem) {
     BeginIn("M4_7_Cliff", {"M4_1_MapDone"});

@@ -85,6 +85,23 @@ TEST_F(PhysicsTest, NoTurnOfAFramePutsABallOutsideAndTheyComeToRestAtTheBottom) 
     for (const Ref<Object>& ball : balls) EXPECT_NEAR(ball->Position().y, 50 - 200 + 15, 2);
 }
 
+// The walls stand still in their frame, so a turn of it changes only where gravity pulls: a ball falling down the
+// frame when it is turned a quarter turn goes on falling the same way among its walls, which is now across the screen.
+TEST_F(PhysicsTest, ATurnOfTheFrameKeepsEachBallMovingAsItWasAmongTheWalls) {
+    Object& frame = MakeFrame(m_Root);
+    Object& ball = MakeBall(frame, {0, 100});
+    const RigidBody& body = *ball.Get<RigidBody>();
+    Wait(0.2f);
+    const Vec2 falling = body.Velocity();
+    ASSERT_LT(falling.y, -150);
+    frame.SetAngle(90);
+    Step(2);
+    // Along the frame's axes: its y is the screen's -x now.
+    const Vec2 inFrame = frame.LocalToWorld().Inverse().Direction(body.Velocity());
+    EXPECT_NEAR(inFrame.y, falling.y, 25) << "still falling along the frame";
+    EXPECT_NEAR(inFrame.x, 0, 25) << "and not flung sideways by the turn";
+}
+
 TEST_F(PhysicsTest, ATriggerTellsOfEachEntryOnceAndItsHandlerMayTakeTheBallAway) {
     Object& frame = MakeFrame(m_Root);
     auto& area = Place<BoxCollider>("Hole", {0, -180}, {60, 40}, &frame);

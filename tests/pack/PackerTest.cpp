@@ -230,8 +230,7 @@ TEST_F(PackerTest, TextsKeepToTheGlossaryAndToTheMarksOfTheirLanguage) {
     Write("common/glossary.yaml",
           "glossary:\n  moth: {Ch: 蛾, En: moth, Ge: Falter, Ru: мотылёк, Fr: phalène, Ja: 蛾, Rok: 나방, Cht: 蛾,\n"
           "        not: {Ge: [Motte], Ja: [蝶]}}");
-    Write("common/cast.yaml",
-          "hints:\n  1_1: {text: \"中|Lina's|eins|один|un|日|하나|繁\"}");  // hints keep their own style
+    Write("common/cast.yaml", "hints:\n  1_1: {text: \"中|Lina’s|eins|один|un|日|하나|繁\"}");
     // Each text is the eight of kEight with one language replaced.
     const struct {
         int language;
@@ -270,6 +269,14 @@ TEST_F(PackerTest, TextsKeepToTheGlossaryAndToTheMarksOfTheirLanguage) {
         return line.find("/common/extra.yaml:2") != std::string::npos && line.find("\"Ch\"") != std::string::npos;
     })) << testing::PrintToString(Run().mistakes);
     Files::Remove(m_Work / "content/common/extra.yaml");
+
+    // Hints are held to it as well.
+    Write("common/cast.yaml", "hints:\n  1_1: {text: \"中|Lina's|eins|один|un|日|하나|繁\"}");
+    EXPECT_TRUE(std::ranges::any_of(Run().mistakes, [](const std::string& line) {
+        return line.find("/common/cast.yaml:2") != std::string::npos &&
+               line.find("curly apostrophe") != std::string::npos;
+    }));
+    Write("common/cast.yaml", "hints:\n  1_1: {text: \"中|Lina’s|eins|один|un|日|하나|繁\"}");
 
     // What the house style asks for passes, and a variant inside another word is no variant.
     Write("chapter1/a.yaml",

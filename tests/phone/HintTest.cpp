@@ -95,7 +95,7 @@ TEST_F(HintTest, EachLanguageReadsItsOwnColumn) {
         {Languages::kChinese, "先点第一块。", "收好。"},
         {Languages::kEnglish, "Tap the first tile.", "Keep it."},
         {Languages::kGerman, "Tippe die erste Kachel an.", "Behalte ihn."},
-        {Languages::kRussian, "Коснитесь первой плитки.", "Сохраните."},
+        {Languages::kRussian, "Нажмите на первую плитку.", "Сохраните."},
         {Languages::kFrench, "Touchez la première tuile.", "Gardez-le."},
         {Languages::kJapanese, "最初のタイル。", "とっておく。"},
         {Languages::kKorean, "첫 타일을 누르세요.", "간직하세요."},

@@ -1,7 +1,7 @@
 """The stone lantern's chamber at the foot of the cliff: a bronze tray of channels that turns, and two bronze balls.
 
 The tray's walls, holes and balls stand where the lock's physics has them: the rim at 200 pixels from the middle, the
-bars at 60 above and below it, the holes at (-150, -150) and (150, 150), balls of radius 16.
+bars at 60 above and below it, the holes in two corners at (-170, -170) and (170, 170), balls of radius 16.
 """
 
 import math

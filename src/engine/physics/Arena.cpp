@@ -49,8 +49,13 @@ List<Arena::Entry> Arena::Step(const List<Ref<Collider>>& colliders) {
         m_Solver->SetGravity(gravity);
         WakeAll();
     }
+    // A velocity was last given along the screen's axes as the frame stood then. Read it back the same way, so that a
+    // turn since leaves each body moving just as it was among the walls: a turn turns gravity and nothing else.
+    const b2Rot before = m_LastAngle ? b2Rot(*m_LastAngle * kDegToRad) : turn;
+    m_LastAngle = m_Frame->WorldAngle();
     for (const Member& member : m_Members) {
-        if (member.moves) member.body->SetLinearVelocity(b2MulT(turn, ToSolver(BodyOf(*member.collider)->m_Velocity)));
+        if (member.moves)
+            member.body->SetLinearVelocity(b2MulT(before, ToSolver(BodyOf(*member.collider)->m_Velocity)));
     }
 
     m_Solver->Step(Time::kFixedStep, kVelocityIterations, kPositionIterations);
@@ -109,6 +114,7 @@ void Arena::Build(Member& member) {
         body.gravityScale = rigid->m_GravityScale;
         body.linearDamping = rigid->m_Drag;
         body.angularDamping = rigid->m_AngularDrag;
+        body.bullet = rigid->m_Fast;
         fixture.density = rigid->m_Density;
     }
     member.body = m_Solver->CreateBody(&body);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -56,6 +57,8 @@ private:
     std::unique_ptr<b2World> m_Solver;
     List<Member> m_Members;
     List<Entry> m_Inside;
+    /// The frame's angle in the world at the last step; none before the first.
+    std::optional<float> m_LastAngle;
 };
 
 }  // namespace Quenby

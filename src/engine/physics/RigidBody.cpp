@@ -7,6 +7,7 @@ void RigidBody::Describe(Class<RigidBody, Component>& c) {
         .Field("density", &RigidBody::m_Density)
         .Field("drag", &RigidBody::m_Drag)
         .Field("angularDrag", &RigidBody::m_AngularDrag)
+        .Field("fast", &RigidBody::m_Fast)
         .Field("velocity", &RigidBody::m_Velocity);
 }
 

@@ -22,6 +22,8 @@ private:
     float m_Density = 1;
     float m_Drag = 0;
     float m_AngularDrag = 0.05f;
+    /// Swept continuously against other bodies as well as walls, so that it cannot pass through one in a step.
+    bool m_Fast = false;
     Vec2 m_Velocity{0};
 };
 

@@ -20,13 +20,13 @@ int FirstDifference(const List<int>& entry, const List<int>& answer) {
 }
 
 /// Drags from `grip` round the handle's pivot, counter-clockwise, a few degrees a frame.
-void DragRound(Player& player, const TurnDrag& handle, Vec2 grip, float degrees) {
-    constexpr float kDegreesAFrame = 2, kLeadIn = 15;
+void DragRound(Player& player, const TurnDrag& handle, Vec2 grip, float degrees, float degreesAFrame = 2) {
+    constexpr float kLeadIn = 15;
     const Vec2 centre = WorldToScreen(handle.GetObject().Parent()->Position());
     const Vec2 arm = grip - centre;
     // The first leg is straight outwards, so that the smallest turn counts as a drag too.
     std::vector<Vec2> way{grip, grip + Normalized(arm) * kLeadIn};
-    const int steps = static_cast<int>(std::abs(degrees) / kDegreesAFrame) + 1;
+    const int steps = static_cast<int>(std::abs(degrees) / degreesAFrame) + 1;
     for (int step = 1; step <= steps; ++step) {
         const float angle = (AngleOf(arm) + degrees * step / steps) * kDegToRad;
         way.push_back(centre + glm::length(arm) * Vec2(std::cos(angle), std::sin(angle)));
@@ -34,11 +34,11 @@ void DragRound(Player& player, const TurnDrag& handle, Vec2 grip, float degrees)
     player.DragAlong(way);
 }
 
-void TurnHandle(Player& player, const LockBase& lock, float degrees) {
+void TurnHandle(Player& player, const LockBase& lock, float degrees, float degreesAFrame = 2) {
     const Ref<TurnDrag> handle = lock.GetObject().GetInChildren<TurnDrag>();
     Object& wheel = handle->GetObject();
     if (!AwaitReach(player, lock, wheel)) return;
-    DragRound(player, *handle, wheel.ScreenCenter() + Vec2(wheel.Size().x / 4, 0), degrees);
+    DragRound(player, *handle, wheel.ScreenCenter() + Vec2(wheel.Size().x / 4, 0), degrees, degreesAFrame);
 }
 
 void SolveCam(Player& player, M4MillCir& lock) { TurnHandle(player, lock, DeltaAngle(lock.m_CirTran->Angle(), 0)); }
@@ -48,27 +48,56 @@ void AwaitBallsAtRest(Player& player, const M4RockLantern& lock) {
     constexpr int kMostWaits = 100;
     constexpr float kWait = 0.1f;
     const Ref<M4RockLanternDrag> handle = lock.GetObject().GetInChildren<M4RockLanternDrag>();
-    for (int wait = 0; lock.AcceptsInput() && (handle->IsTurning() || lock.IsRolling()); ++wait) {
+    // A ball lifted from its rest by a turn is still for an instant at the top of its fall; a second look sees it go.
+    for (int wait = 0, still = 0; lock.AcceptsInput() && still < 2; ++wait) {
         if (wait == kMostWaits) Fail("the balls of {} do not come to rest", lock.Label());
         player.Wait(kWait);
+        still = handle->IsTurning() || lock.IsRolling() ? 0 : still + 1;
     }
 }
 
+/// Whether the balls lie where the rules put them, give or take a little play: a ball that another fell beside may
+/// stop a little short, though never a lane away, as lanes lie a ball apart.
+bool IsAsPlanned(const TiltState& found, const TiltState& planned) {
+    constexpr float kPlay = 8;
+    if (found.filled.size() != planned.filled.size()) return false;
+    for (std::size_t hole = 0; hole < found.filled.size(); ++hole) {
+        if ((found.filled[hole] < 0) != (planned.filled[hole] < 0)) return false;
+    }
+    for (int ball = 0; ball < found.balls.Count(); ++ball) {
+        if (glm::distance(found.balls[ball], planned.balls[ball]) > kPlay) return false;
+    }
+    return true;
+}
+
 /// Plans the tilts on the maze's own rules, from where the balls lie, as a player would: each a quarter turn to one
-/// side or the other. Then turns the tray through them, by dragging it round.
+/// side or the other. Then turns the tray through them by dragging it round, briskly, as a hand flicks it over, and
+/// lets the balls roll where they will. Should they ever come to rest elsewhere than planned, it plans again from
+/// there.
 void SolveMaze(Player& player, M4RockLantern& lock) {
-    constexpr int kMostTilts = 16;
+    constexpr int kMostTilts = 16, kMostPlans = 4;
+    constexpr float kFlick = 12;
     const Ref<TurnDrag> handle = lock.GetObject().GetInChildren<TurnDrag>();
     if (!AwaitReach(player, lock, handle->GetObject())) return;
+    // The rules know a tray with one side lowest; one left askew is first set square.
+    if (const float square = std::round(lock.m_BgTrans->Angle() / 90) * 90;
+        std::abs(DeltaAngle(lock.m_BgTrans->Angle(), square)) > 0.5f)
+        TurnHandle(player, lock, DeltaAngle(lock.m_BgTrans->Angle(), square), kFlick);
     AwaitBallsAtRest(player, lock);
-    const std::optional<List<Side>> tilts = PlanTilts(lock.Maze(), lock.State(), *lock.Rolled(), kMostTilts);
-    if (!tilts) Fail("no {} quarter turns of {} drop a ball into every hole", kMostTilts, lock.Label());
-    for (const Side side : *tilts) {
-        if (!lock.AcceptsInput()) break;
-        const float quarter = LowestSide(lock.m_BgTrans->Angle() + 90) == side ? 90.f : -90.f;
-        const float target = std::round(lock.m_BgTrans->Angle() / 90) * 90 + quarter;
-        TurnHandle(player, lock, DeltaAngle(lock.m_BgTrans->Angle(), target));
-        AwaitBallsAtRest(player, lock);
+    for (int plan = 0; plan < kMostPlans && lock.AcceptsInput(); ++plan) {
+        const TiltMaze maze = lock.Maze();
+        Side lowest = LowestSide(lock.m_BgTrans->Angle());
+        TiltState expected = lock.State();
+        const std::optional<List<Side>> tilts = PlanTilts(maze, expected, lowest, kMostTilts);
+        if (!tilts) Fail("no {} quarter turns of {} drop a ball into every hole", kMostTilts, lock.Label());
+        for (const Side side : *tilts) {
+            const float quarter = LowestSide(lock.m_BgTrans->Angle() + 90) == side ? 90.f : -90.f;
+            const float target = std::round(lock.m_BgTrans->Angle() / 90) * 90 + quarter;
+            TurnHandle(player, lock, DeltaAngle(lock.m_BgTrans->Angle(), target), kFlick);
+            AwaitBallsAtRest(player, lock);
+            expected = Roll(maze, expected, lowest = side);
+            if (!lock.AcceptsInput() || !IsAsPlanned(lock.State(), expected)) break;
+        }
     }
     AwaitTouch(player);
     if (lock.AcceptsInput()) Fail("the planned tilts left {} unsolved", lock.Label());

@@ -1,12 +1,14 @@
 #include "chapters/m4/hill/M4RockLantern.h"
 
-#include "engine/tween/Tweens.h"
-
 namespace Quenby {
+namespace {
 
-void M4RockLanternWall::Describe(Class<M4RockLanternWall>& c) {
-    c.Field("from", &M4RockLanternWall::from).Field("to", &M4RockLanternWall::to);
-}
+/// Slower than this, a ball counts as at rest: in a second it would not move a quarter of its width.
+constexpr float kRestingSpeed = 8;
+
+const Collider& ColliderOf(const RigidBody& ball) { return *ball.GetObject().Get<Collider>(); }
+
+}  // namespace
 
 void M4RockLantern::Describe(Class<M4RockLantern, LockBase>& c) {
     c.Field("m_BallInitPos", &M4RockLantern::m_BallInitPos)
@@ -16,80 +18,77 @@ void M4RockLantern::Describe(Class<M4RockLantern, LockBase>& c) {
         .Field("m_GoalBalls", &M4RockLantern::m_GoalBalls)
         .Field("m_Balls", &M4RockLantern::m_Balls)
         .Field("m_Holes", &M4RockLantern::m_Holes)
-        .Field("m_Walls", &M4RockLantern::m_Walls)
-        .Field("m_BallRadius", &M4RockLantern::m_BallRadius)
-        .Field("m_HoleReach", &M4RockLantern::m_HoleReach)
-        .Field("m_RollSpeed", &M4RockLantern::m_RollSpeed)
         .Method("Btn_ReStart", &M4RockLantern::Btn_ReStart);
 }
 
+Affine M4RockLantern::ToTray(const Object& object) const {
+    return m_BgTrans->LocalToWorld().Inverse() * object.LocalToWorld();
+}
+
 TiltMaze M4RockLantern::Maze() const {
-    TiltMaze maze{.ballRadius = m_BallRadius, .holeReach = m_HoleReach};
-    for (const M4RockLanternWall& wall : m_Walls) maze.walls.push_back({wall.from, wall.to});
-    for (const Ref<M4RockLanternHole>& hole : m_Holes) maze.holes.push_back(hole->GetObject().LocalPosition());
+    TiltMaze maze;
+    for (const Ref<ChainCollider>& chain : m_BgTrans->GetAllInChildren<ChainCollider>(false)) {
+        if (chain->IsTrigger()) continue;
+        const ColliderForm form = chain->Form().Mapped(ToTray(chain->GetObject()));
+        for (int i = 1; i < form.points.Count(); ++i) maze.walls.push_back({form.points[i - 1], form.points[i]});
+    }
+    if (!m_Balls.empty())
+        maze.ballRadius = ColliderOf(*m_Balls.front()).Form().Mapped(ToTray(m_Balls.front()->GetObject())).radius;
+    // A ball drops once it overlaps the trigger; the trigger is what the rules call the hole's reach, less the ball.
+    for (const Ref<M4RockLanternHole>& hole : m_Holes) {
+        const Object& object = hole->GetObject();
+        const ColliderForm mouth = object.Get<Collider>()->Form().Mapped(ToTray(object));
+        maze.holes.push_back(mouth.points.front());
+        maze.holeReach = mouth.radius + maze.ballRadius;
+    }
     return maze;
 }
 
-void M4RockLantern::CloseInit() {
-    LockBase::CloseInit();
-    SetUp();
+TiltState M4RockLantern::State() const {
+    const TiltMaze maze = Maze();
+    TiltState state{.filled = List<int>(m_Holes.Count(), -1)};
+    for (int i = 0; i < m_Balls.Count(); ++i) {
+        const Vec2 at = ColliderOf(*m_Balls[i]).Form().Mapped(ToTray(m_Balls[i]->GetObject())).points.front();
+        state.balls.push_back(at);
+        if (m_Balls[i]->GetObject().ActiveSelf()) continue;
+        // A ball is put away where it met a hole's trigger, so the full hole nearest it is the one that holds it.
+        int nearest = -1;
+        for (int hole = 0; hole < m_Holes.Count(); ++hole) {
+            if (!m_Holes[hole]->m_Complete || state.filled[hole] >= 0) continue;
+            if (nearest < 0 || glm::distance(at, maze.holes[hole]) < glm::distance(at, maze.holes[nearest]))
+                nearest = hole;
+        }
+        if (nearest < 0) continue;
+        state.filled[nearest] = i;
+        state.balls[i] = maze.holes[nearest];
+    }
+    return state;
+}
+
+bool M4RockLantern::IsRolling() const {
+    return std::ranges::any_of(m_Balls, [](const Ref<RigidBody>& ball) {
+        return ball->GetObject().ActiveInHierarchy() && glm::length(ball->Velocity()) > kRestingSpeed;
+    });
 }
 
 void M4RockLantern::OpenInit() {
     LockBase::OpenInit();
-    ActiveObject(m_Balls, false);
+    for (const Ref<RigidBody>& ball : m_Balls) ball->GetObject().SetActive(false);
     ActiveObject(m_GoalBalls, true);
-}
-
-void M4RockLantern::SetUp() {
-    m_State = {};
-    m_Rolled.reset();
-    for (int i = 0; i < m_Balls.Count(); ++i) {
-        Tweens::Kill(m_Balls[i]);
-        m_GoalBalls[i]->SetActive(false);
-        m_Balls[i]->SetLocalPosition(m_BallInitPos[i]->LocalPosition());
-        m_Balls[i]->SetActive(true);
-        m_Holes[i]->m_Complete = false;
-        m_State.balls.push_back(m_BallInitPos[i]->LocalPosition());
-        m_State.filled.push_back(-1);
-    }
 }
 
 void M4RockLantern::ReStart() {
     isStart = true;
     m_BgTrans->SetAngle(0);
-    SetUp();
-}
-
-bool M4RockLantern::IsRolling() const {
-    return !m_Rolled || std::ranges::any_of(m_Balls, [](const Ref<Object>& ball) { return Tweens::IsTweening(ball); });
-}
-
-void M4RockLantern::Update() {
-    if (!AcceptsInput() || m_State.balls.empty()) return;
-    const Side lowest = LowestSide(m_BgTrans->Angle());
-    if (m_Rolled != lowest) RollTo(lowest);
-}
-
-void M4RockLantern::RollTo(Side lowest) {
-    // A ball still on its way from the last tilt gets there at once: the rules know only balls at rest.
-    for (const Ref<Object>& ball : m_Balls) Tweens::Complete(ball);
-    const TiltState before = m_State;
-    m_State = Roll(Maze(), m_State, lowest);
-    m_Rolled = lowest;
-    for (int ball = 0; ball < m_Balls.Count(); ++ball) {
-        const Vec2 to = m_State.balls[ball];
-        const float distance = glm::length(to - before.balls[ball]);
-        if (distance <= 0) continue;
-        const int hole = m_State.filled.IndexOf(ball);
-        const bool drops = hole >= 0 && before.filled[hole] < 0;
-        Tween roll = Tweens::MoveLocal(m_Balls[ball], to, distance / m_RollSpeed).SetEase(Ease::Linear);
-        if (drops)
-            roll.OnComplete({this, [this, ball, hole] {
-                                 m_Balls[ball]->SetActive(false);
-                                 m_Holes[hole]->m_Complete = true;
-                                 Goal(hole);
-                             }});
+    for (int i = 0; i < m_Balls.Count(); ++i) {
+        m_GoalBalls[i]->SetActive(false);
+        Object& ball = m_Balls[i]->GetObject();
+        ball.SetPosition(m_BallInitPos[i]->Position());
+        // A ball keeps its speed while it is put away, and one that fell into a hole at speed would carry it out of
+        // the start, dealing the tray otherwise than at first.
+        m_Balls[i]->SetVelocity(Vec2(0));
+        ball.SetActive(true);
+        m_Holes[i]->m_Complete = false;
     }
 }
 
@@ -127,6 +126,13 @@ void M4RockLanternDrag::Update() {
 
 void M4RockLanternHole::Describe(Class<M4RockLanternHole, Component>& c) {
     c.Field("m_Index", &M4RockLanternHole::m_Index).Field("m_Game", &M4RockLanternHole::m_Game);
+}
+
+void M4RockLanternHole::OnTriggerEnter(Collider& other) {
+    if (m_Complete || other.Name() != "Ball") return;
+    m_Complete = true;
+    other.GetObject().SetActive(false);
+    m_Game->Goal(m_Index);
 }
 
 }  // namespace Quenby

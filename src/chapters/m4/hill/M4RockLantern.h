@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "chapters/m4/hill/TurnDrag.h"
 #include "chapters/m4/hill/rules/TiltMaze.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "puzzles/locks/LockBase.h"
 
@@ -9,16 +13,10 @@ namespace Quenby {
 
 class M4RockLanternHole;
 
-/// A wall of the maze, in the tray's own units.
-struct M4RockLanternWall {
-    static void Describe(Class<M4RockLanternWall>& c);
-
-    Vec2 from{0}, to{0};
-};
-
-/// A tray that is turned until a ball has rolled into every hole. Where the balls roll is the maze's rules; this
-/// shows them, and rolls the balls again whenever another side of the tray comes to be the lowest. Its lists are
-/// equally long.
+/// A tray that is turned until a ball has rolled into every hole. The balls roll under the physics, against the walls
+/// that the tray carries; the tray is built so that, turned by a quarter turn, every ball comes to rest where the
+/// maze's rules say, and so a player can plan each tilt. An unsolved tray keeps whatever the physics left until a
+/// restart. Its lists are equally long.
 class M4RockLantern : public LockBase {
 public:
     static void Describe(Class<M4RockLantern, LockBase>& c);
@@ -31,46 +29,34 @@ public:
     void CheckVictory();
     void RotateBg(float angle) { m_BgTrans->Rotate(angle); }
 
-    /// The maze as its rules see it, from the template.
+    /// The maze as its rules see it, read from the tray's colliders: its solid chains, its holes' triggers, and the
+    /// balls' size.
     TiltMaze Maze() const;
-    const TiltState& State() const { return m_State; }
-    /// The side that the balls last rolled towards; none before they first have.
-    std::optional<Side> Rolled() const { return m_Rolled; }
-    /// Whether a ball is still on its way.
+    /// Where the balls lie now, in the tray's own units, and which hole holds which of them.
+    TiltState State() const;
+    /// Whether a ball is still moving.
     bool IsRolling() const;
 
     bool isStart = false;
     Objects m_BallInitPos;
-    /// The tray. The balls, walls and holes are below it, and turn with it.
+    /// The tray. The balls, walls and holes are below it, so that no turn can sweep a ball through a wall.
     Ref<Object> m_BgTrans;
     /// Carried by the template, and read by nothing: the drag measures its turns itself.
     Vec2 m_Begin{0};
     Ref<Camera> m_camera;
     /// Each shows once its hole is filled.
     Objects m_GoalBalls;
-    Objects m_Balls;
+    /// Their objects are named "Ball".
+    List<Ref<RigidBody>> m_Balls;
     List<Ref<M4RockLanternHole>> m_Holes;
-    List<M4RockLanternWall> m_Walls;
-    float m_BallRadius = 16;
-    /// How near a hole's centre a ball's way must pass for it to drop in.
-    float m_HoleReach = 20;
-    /// Units a second.
-    float m_RollSpeed = 700;
 
 protected:
-    void CloseInit() override;
     /// Every hole holds its ball.
     void OpenInit() override;
-    void Update() override;
 
 private:
-    /// Puts the balls where they start, not yet rolled.
-    void SetUp();
-    void RollTo(Side lowest);
-
-    TiltState m_State;
-    /// None until the balls have first rolled.
-    std::optional<Side> m_Rolled;
+    /// Maps the tray's descendants into its own upright units.
+    Affine ToTray(const Object& object) const;
 };
 
 /// The maze's handle. A drag turns the tray as far round its centre as the pointer goes, though never faster than
@@ -97,10 +83,12 @@ private:
     float m_Owed = 0;
 };
 
-/// A hole of the maze, where its object stands.
-class M4RockLanternHole : public Component {
+/// Swallows the first ball that enters the trigger beside it.
+class M4RockLanternHole : public Component, public TriggerHandler {
 public:
     static void Describe(Class<M4RockLanternHole, Component>& c);
+
+    void OnTriggerEnter(Collider& other) override;
 
     int m_Index = 0;
     Ref<M4RockLantern> m_Game;

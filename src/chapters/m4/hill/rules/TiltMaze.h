@@ -1,8 +1,9 @@
 #pragma once
 
 // A tray of walls and holes, tilted a quarter turn at a time. Whatever side is lowest, every ball rolls straight
-// towards it until a wall or another ball stops it, and a ball whose way crosses an open hole drops into it. That is
-// all the physics there is, so that a player can plan each tilt, and a search can prove a deal solvable.
+// towards it until a wall or another ball stops it, and a ball whose way crosses an open hole drops into it. These
+// are the rules by which a player plans each tilt, and a search proves a deal solvable; a tray whose walls all run
+// along its sides settles its balls under the physics just where they say.
 
 #include <optional>
 
