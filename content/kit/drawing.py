@@ -44,11 +44,14 @@ class Layer:
             self.has_halo = True
 
     def tap_rectangle(self, width, height, least):
-        """The solid part on screen, without shadows and glows, grown to a finger's size."""
+        """The solid part on screen, without shadows and glows, grown to a finger's size. A thing by the edge grows
+        inwards, since the screen ends there and the finger with it."""
         (left, top), (right, bottom) = self.extent
         left, top, right, bottom = max(0, left), max(0, top), min(width, right), min(height, bottom)
-        w, h = max(least, right - left), max(least, bottom - top)
-        return round((left + right - w) / 2), round((top + bottom - h) / 2), round(w), round(h)
+        w, h = min(width, max(least, right - left)), min(height, max(least, bottom - top))
+        x = min(max(0, (left + right - w) / 2), width - w)
+        y = min(max(0, (top + bottom - h) / 2), height - h)
+        return round(x), round(y), round(w), round(h)
 
     def svg(self):
         text = ""
@@ -228,6 +231,8 @@ def cells(x, y, columns, rows, step_x, step_y=None):
 
 class Closeup(Drawing):
     """A flat 640 x 860 picture lit from the upper left. With a colour it starts with a full surface of `mat`."""
+
+    least_tap = SMALLEST_TAP
 
     def __init__(self, name, chapter=1, colour=None, mat="planks", size=(WIDTH, HEIGHT), vignette=.75, grain=1, **palette):
         super().__init__(name, chapter, size, vignette, grain, **palette)

@@ -170,11 +170,20 @@ class Pen:
     def clip(self, outline):
         """`with p.clip(outline):` keeps what this pen draws inside the outline."""
         layer = self.d.current()
-        extent = layer.extent, layer.has_halo
-        self._emit(f'<g clip-path="{self.d.clip_path(path_data(self._screen(outlines(outline))))}">')
+        before, layer.extent = layer.extent, None
+        screen = self._screen(outlines(outline))
+        self._emit(f'<g clip-path="{self.d.clip_path(path_data(screen))}">')
         yield self
         self._emit("</g>")
-        layer.extent, layer.has_halo = extent
+        # What shows of it is what was drawn inside the outline: that much of it counts as the layer's solid part.
+        inside, layer.extent = layer.extent, before
+        points = [point for shape in screen for point in shape]
+        if inside and points:
+            (left, top), (right, bottom) = bounds(points)
+            low = max(inside[0][0], left), max(inside[0][1], top)
+            high = min(inside[1][0], right), min(inside[1][1], bottom)
+            if low[0] < high[0] and low[1] < high[1]:
+                layer.cover(low, high, solid=True)
 
     @contextmanager
     def faded(self, opacity):

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/AllClasses.h"
+#include "app/CloseButton.h"
 #include "app/MainLoop.h"
 #include "app/Options.h"
 #include "drive/Player.h"
@@ -48,6 +49,12 @@ protected:
     static void Click(glm::ivec2 windowSize, Vec2 screenPoint) {
         const Vec2 place = Letterbox::Fit(windowSize.x, windowSize.y).ToSurface(screenPoint);
         RunCommand(fmt::format("xdotool mousemove {:.0f} {:.0f} sleep 0.1 click 1", place.x, windowSize.y - place.y));
+    }
+
+    /// The close button of the game's window.
+    static bool Close() {
+        const CommandResult found = RunCommand("xdotool search --name ^Quenby");
+        return found.status == 0 && PressCloseButton(std::stoul(found.output));
     }
 
     BackgroundProcess m_Server{"Xvfb -displayfd 1 -noreset -screen 0 1400x1200x24 >" + m_Folder / "display"};
@@ -136,6 +143,56 @@ TEST_F(GameWindowTest, TheTutorialLeadsFromTheFirstMailToTheKey) {
     ASSERT_TRUE(ClickUntilSaved({kPutPhoneAway, kKey}, "M1_1_Key"));
     EXPECT_TRUE(HasSaved("Guide1", "KD_Setting"));
     EXPECT_EQ(game.Stop(), 0);
+}
+
+TEST_F(GameWindowTest, ClosingTheWindowInTheMiddleOfAnActionKeepsItAndEndsAtOnce) {
+    // Through the classroom and back to the hall, the tutorial done and the stairway not yet seen: its first visit
+    // plays the loudspeaker, a clip and a chat, and saves M1_2_Enter only after them.
+    const auto drive = [this](std::string_view script) {
+        const CommandResult run =
+            RunCommand(fmt::format("printf '{}' | {} -", script, Command("quenby-drive", "game")));
+        EXPECT_EQ(run.status, 0) << run.output;
+        return run.status;
+    };
+    ASSERT_EQ(drive("start\\nsteps 1 M1_1_Key M1_3_Match\\n"), 0);
+    ASSERT_EQ(drive("start\\nwait 3\\ntap Out\\nwait 2\\n"), 0);
+    ASSERT_FALSE(HasSaved("M1_2_Enter"));
+
+    constexpr Vec2 kTitle{320, 67}, kToStairs{320, 250};
+    // What the game logs as a room opens, and as a dialogue box takes the bottom of the screen from the banner.
+    constexpr std::string_view kInTheHall = "进入了 : M1_1_MainPanel", kDialogueOpens = "隐藏 底部横条广告";
+    const auto log = [this] { return Files::Read(m_Folder / "game/logs/game.log").value_or(""); };
+    BackgroundProcess game(Command("quenby", "game"));
+    ASSERT_TRUE(Eventually([] { return Resize(kSize); }));
+    ASSERT_TRUE(Eventually([&] {
+        if (log().find(kInTheHall) != std::string::npos) return true;
+        Click(kSize, kTitle);
+        return false;
+    }));
+    const std::size_t inTheHall = log().size();
+    ASSERT_TRUE(Eventually([&] {
+        if (log().find(kDialogueOpens, inTheHall) != std::string::npos) return true;
+        Click(kSize, kToStairs);
+        return false;
+    }));
+    ASSERT_FALSE(HasSaved("M1_2_Enter")) << "the first visit was over before the window closed";
+
+    ASSERT_TRUE(Close());
+    const auto closed = std::chrono::steady_clock::now();
+    const std::optional<int> status = game.WaitFor(std::chrono::seconds(2));
+    ASSERT_TRUE(status) << "still running two seconds after the window closed";
+    EXPECT_EQ(*status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(2));
+    EXPECT_TRUE(HasSaved("M1_2_Enter"));
+    EXPECT_NE(log().find("Settled before quitting: M1_2_Enter"), std::string::npos);
+
+    // The next start shows the loudspeaker's words that the close cut short, and then the visit is as if played.
+    EXPECT_TRUE(HasSaved("UnreadChats"));
+    ASSERT_EQ(drive("start\\nwait 2\\n"), 0);
+    const auto archive = Files::Read(m_Folder / "game/files/quenby/data/Mission1");
+    ASSERT_TRUE(archive);
+    EXPECT_NE(Crypto::FromBase64(*archive).find(R"("UnreadChats":{"Value":""})"), std::string::npos);
+    EXPECT_TRUE(HasSaved("M1_2_Enter"));
 }
 
 }  // namespace

@@ -70,6 +70,20 @@ TEST_F(AnimationTest, TracksFollowTheirKeysAndEases) {
     EXPECT_EQ(m_Arm.AnchoredPosition(), Vec2(10, 20));
 }
 
+TEST_F(AnimationTest, ATrackWithARateStepsAndHoldsItsValueBetweenSteps) {
+    Play(R"({"tracks": {"Arm": {"rate": 4, "offset": {"0": [0, 0], "1": [100, 0]}},
+        ".": {"angle": {"0": 0, "1": 100}}}})");
+    std::vector<float> offsets;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        if (offsets.empty() || offsets.back() != m_Arm.AnchoredPosition().x)
+            offsets.push_back(m_Arm.AnchoredPosition().x);
+        // The track without a rate goes on every frame.
+        EXPECT_NEAR(m_Root.Angle(), 100 * std::min(1.f, (frame + 1) / 60.f), 0.01f);
+    }
+    EXPECT_EQ(offsets, (std::vector<float>{0, 25, 50}));
+}
+
 TEST_F(AnimationTest, EventsFireOnceEachTimeRoundButNotForTheLastFrame) {
     Animation& animation = Play(R"({"loop": true, "tracks": {"Arm": {"scale": {"0": 1, "1": 2}}}, "events": [
         {"at": 1, "call": "End"}, {"at": 0, "call": "Say", "with": "a"}, {"at": 0.5, "call": "Say", "with": "b"}]})");
@@ -93,6 +107,7 @@ TEST_F(AnimationTest, MistakesAreNamedOnce) {
     EXPECT_THROW(MakeClip(R"({"tracks": {".": {"angle": {"soon": 1}}}})"), Error);
     EXPECT_THROW(MakeClip(R"({"tracks": {".": {"angle": {"1 OutBak": 1}}}})"), Error);
     EXPECT_THROW(MakeClip(R"({"length": 1, "events": [{"at": 2, "call": "End"}]})"), Error);
+    EXPECT_THROW(MakeClip(R"({"tracks": {".": {"rate": -1, "angle": {"0": 1}}}})"), Error);
     Play(R"({"tracks": {"Leg": {"angle": {"1": 1}}}, "events": [{"at": 0.5, "call": "Missing"}]})");
     Wait(2);
     EXPECT_EQ(CountLines("\"Leg\""), 1);

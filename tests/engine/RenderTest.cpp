@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "host/desktop/DesktopWindow.h"
+#include "support/RedrawCheck.h"
 #include "support/WorldTest.h"
 
 namespace Quenby {
@@ -247,6 +248,105 @@ TEST_F(RenderTest, OnlyAChangedPictureIsDrawnAgain) {
     Window().DrawIfChanged();
     Step();
     EXPECT_TRUE(Window().DrawIfChanged());
+}
+
+/// Noise, so that a pixel drawn from the wrong place of a picture or at the wrong offset shows.
+Shared<Texture> Grain(int size, int seed) {
+    Bitmap bitmap(size, size);
+    for (int i = 0; i < size * size; ++i) {
+        const auto value = static_cast<std::uint8_t>((i * 2654435761u + seed * 40503u) >> 24);
+        bitmap.pixels[i] = {value, static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(value / 2), 255};
+    }
+    return Texture::Create(bitmap);
+}
+
+/// A scene, and what changes in it from frame to frame.
+struct Redraw {
+    const char* what;
+    std::function<std::function<void(int frame)>()> build;
+    bool drawnInPart = true;
+};
+
+TEST_F(RenderTest, APictureDrawnInPartIsThePictureDrawnWhole) {
+    const auto onBackdrop = [](auto then) {
+        return [then] {
+            AddPatch(Color::White(), kScreenSize).texture = Grain(97, 1);
+            return then();
+        };
+    };
+    const Redraw scenes[] = {
+        {"a picture that moves by fractions of a pixel and turns", onBackdrop([] {
+             Patch& patch = AddPatch(Color::White(), {60, 40}, {-100, 200});
+             patch.texture = Grain(13, 2);
+             return [&patch](int frame) {
+                 patch.GetObject().SetAnchoredPosition({-100 + frame * 3.37f, 200 - frame * 1.21f});
+                 patch.GetObject().SetAngle(frame * 7.5f);
+             };
+         })},
+        {"a translucent picture that fades out and in, coming and going from the list", onBackdrop([] {
+             Patch& patch = AddPatch({1, 1, 1, 0.5f}, Vec2(80), {150, -300});
+             patch.texture = Grain(21, 3);
+             AddPatch({0, 0, 1, 0.5f}, Vec2(50), {170, -280});
+             return [&patch](int frame) { patch.color.a = frame % 4 == 2 ? 0 : 0.25f * (frame % 4); };
+         })},
+        {"two far-apart changes in one batch", onBackdrop([] {
+             Patch& left = AddPatch(kRed, Vec2(30), {-250, -500});
+             Patch& right = AddPatch(kRed, Vec2(30), {250, 500});
+             return [&left, &right](int frame) {
+                 left.color.g = right.color.b = frame * 0.1f;
+                 right.GetObject().SetAnchoredPosition({250 - frame * 0.5f, 500});
+             };
+         })},
+        {"a list that scrolls inside a picture mask", onBackdrop([] {
+             Patch& window = AddPatch(Color::White(), {300, 400}, {0, 100});
+             window.texture = Texture::Create(LowerHalf());
+             window.scope = {.mask = DrawScope::Mask::Picture, .showOwnPicture = false};
+             Patch& list = AddPatch(Color::White(), {280, 1200}, {0, 0}, &window);
+             list.texture = Grain(50, 4);
+             return [&list](int frame) { list.GetObject().SetAnchoredPosition({0, frame * 13.3f}); };
+         })},
+        {"a material that changes with time", onBackdrop([] {
+             AddPatch(Color::White(), Vec2(90), {0, -450}).material =
+                 MakeMaterial("vec4 Shade() { return vec4(fract(uTime * 3.0), vUv, 1.0); }");
+             return [](int) {};
+         })},
+        {"a fade over the whole screen", onBackdrop([] {
+             Patch& fade = AddPatch({0, 0, 0, 0}, kScreenSize);
+             return [&fade](int frame) { fade.color.a = frame * 0.05f; };
+         }),
+         false},
+        {"a camera's pass", onBackdrop([] {
+             Patch& patch = AddPatch(kGreen, Vec2(40));
+             Object& eye = Object::Create("Camera");
+             eye.Add<Camera>();
+             eye.Add<TwoStepPass>().material = MakeMaterial("vec4 Shade() { return texture(_MainTex, vUv).grba; }");
+             return [&patch](int frame) { patch.GetObject().SetAnchoredPosition({frame * 2.5f, 0}); };
+         }),
+         false},
+    };
+    Window();
+    for (const Redraw& scene : scenes) {
+        for (const auto& [surface, keepsPicture] :
+             {std::pair{glm::ivec2(640, 1136), false}, {{533, 1000}, false}, {{640, 1136}, true}, {{531, 940}, true}}) {
+            SCOPED_TRACE(fmt::format("{}, on {} × {}{}", scene.what, surface.x, surface.y,
+                                     keepsPicture ? ", kept in a texture" : ""));
+            for (const Ref<Object>& object : Object::SceneRoot().Children()) object->Destroy();
+            Step();
+            const auto change = scene.build();
+            RedrawCheck check(surface, keepsPicture);
+            for (int frame = 0; frame < 12; ++frame) {
+                change(frame);
+                Step();
+                check.Compare();
+            }
+            EXPECT_GE(check.Changed(), 10);
+            if (scene.drawnInPart) {
+                EXPECT_EQ(check.DrawnInPart(), check.Changed() - 1);
+            } else {
+                EXPECT_EQ(check.DrawnInPart(), 0);
+            }
+        }
+    }
 }
 
 TEST(LetterboxTest, FitsAndCentresTheScreenOnAnySurface) {

@@ -51,6 +51,17 @@ class KitTest(unittest.TestCase):
         self.assertAlmostEqual(x + w / 2, top.px(0, .3)[0], delta=2)
         self.assertAlmostEqual(y + h / 2, top.px(0, .3)[1], delta=2)
 
+    def test_a_small_thing_is_tapped_inside_the_screen_and_by_what_shows_through_its_clip(self):
+        d = Closeup("edges")
+        with d.layer("hook"):
+            d.rect(628, 300, 10, 20, "#fff")
+        with d.layer("half"):
+            with d.clip([(100, 100), (300, 100), (300, 200), (100, 200)]):
+                d.rect(100, 150, 200, 200, "#fff")
+        groups = layers(d.svg())
+        self.assertEqual(list(map(float, groups["hook"].get("data-hit").split())), [580, 280, 60, 60])
+        self.assertEqual(list(map(float, groups["half"].get("data-hit").split())), [100, 145, 200, 60], "50 of it shows, grown to 60")
+
     def test_mistakes_are_refused(self):
         d = Closeup("mistakes")
         d.place("slot", 100, 100, 60)

@@ -1,3 +1,4 @@
+#include "engine/EngineClasses.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "pack/Packer.h"
@@ -43,9 +44,28 @@ public:
     Event<int> m_OnCount;
 };
 
+/// Stands in for the game's room, whose tap targets the compiler checks.
+class MPanelBase : public Component {
+public:
+    static void Describe(Class<MPanelBase, Component>& c) {}
+};
+
+/// Stands in for an operation that shows and hides things when it is done.
+class Swap : public Component {
+public:
+    static void Describe(Class<Swap, Component>& c) {
+        c.Field("m_ObjActiveTrue", &Swap::m_ObjActiveTrue).Field("m_ObjActiveFalse", &Swap::m_ObjActiveFalse);
+    }
+
+    List<Ref<Object>> m_ObjActiveTrue, m_ObjActiveFalse;
+};
+
 class TemplateTest : public WorldTest {
 protected:
-    TemplateTest() { ClassRegistry::Add<Latch, Padlock, Button>(); }
+    TemplateTest() {
+        RegisterEngineClasses();
+        ClassRegistry::Add<Latch, Padlock, MPanelBase, Swap>();
+    }
 
     static Object& Make(const std::string& yaml) { return Pack::CompileTemplate(yaml)->Instantiate(); }
     static std::string MistakesOf(const std::string& yaml) try {
@@ -169,6 +189,45 @@ TEST_F(TemplateTest, MistakesNameTheirLineAndWhatWasMeant) {
 
     const std::string both = MistakesOf("Room:\n  Latch: {Cod: 1}\n  lamp: {Latch: {Parts: nowhere}}\n");
     EXPECT_TRUE(both.starts_with("text:2: ") && both.find("\ntext:3: ") != std::string::npos) << both;
+}
+
+TEST_F(TemplateTest, TapTargetsMustBeBigEnoughOverTheirPicturesAndNotHiddenByOthersShownWithThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"hook: {box: [600, 300, 40, 90], Button: .SetActive(false)}", "Room/hook is 40 × 90 units"},
+        // Only what the mask above lets through is tapped.
+        {"Frame: {box: [0, 0, 620, 860], Mask: , hook: {box: [580, 300, 80, 80], Button: .SetActive(false)}}",
+         "is 40 × 80 units"},
+        {"key: {box: [100, 100, 60, 60], Image: {sprite: key, hitPadding: 50}, Button: .SetActive(false)}",
+         "is tapped at [50, 50, 160, 160], far past its picture at [100, 100, 60, 60]"},
+        {"key: {box: [100, 100, 200, 200], Image: {sprite: key, hitInsets: [0, 0, 0, 120]}, Button: .SetActive(false)}",
+         "meets only 40% of its picture"},
+        // A small thing may be tapped a little around it.
+        {"key: {box: [100, 100, 20, 20], Image: {sprite: key, hitPadding: 30}, Button: .SetActive(false)}", "none"},
+        {"a: {box: [100, 100, 100, 100], Image: {sprite: a}, Button: .SetActive(false)}\n"
+         "  b: {box: [100, 100, 100, 60], Button: .SetActive(false)}",
+         "Room/b takes 60% of Chapter/Room/a"},
+        // One drawn over the other hides it from sight, not from the finger.
+        {"a: {box: [100, 100, 100, 100], Image: {sprite: a}, Button: .SetActive(false)}\n"
+         "  b: {box: [100, 100, 100, 100], Image: {sprite: b}, Button: .SetActive(false)}",
+         "none"},
+        // Nothing drawn over all of another stands in for it: "not yet".
+        {"a: {box: [100, 100, 100, 100], Image: {sprite: a}, Button: .SetActive(false)}\n"
+         "  b: {box: [90, 90, 120, 120], Button: .SetActive(false)}",
+         "none"},
+        // Each shows when the other goes, so they are never on screen together, also through a step between.
+        {"a: {box: [100, 100, 100, 100], Image: {sprite: a}, Button: .SetActive(false), Swap: {ObjActiveFalse: ., "
+         "ObjActiveTrue: step}}\n  step: {active: false, Swap: {ObjActiveTrue: b}}\n"
+         "  b: {active: false, box: [100, 100, 100, 60], Button: .SetActive(false)}",
+         "none"},
+        {"a: {box: [100, 100, 100, 100], Image: {sprite: a}, Button: .SetActive(false)}\n"
+         "  step: {Swap: {ObjActiveTrue: b}}\n  b: {active: false, box: [100, 100, 100, 60], Button: "
+         ".SetActive(false)}",
+         "Room/b takes 60% of Chapter/Room/a"},
+    };
+    for (const auto& [lines, message] : cases) {
+        const std::string found = MistakesOf("Chapter:\n size: [640, 860]\n Room:\n  MPanelBase:\n  " + lines + "\n");
+        EXPECT_NE(found.find(message), std::string::npos) << lines << "\n" << found;
+    }
 }
 
 }  // namespace

@@ -4,17 +4,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 
+#include "core/audio/SoundManager.h"
 #include "core/config/ConfigTables.h"
 #include "core/lib/Extension.h"
 #include "core/save/GameDataManager.h"
+#include "drive/Headless.h"
 #include "drive/Script.h"
 #include "drive/Walkthrough.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/Journal.h"
 #include "engine/io/Json.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PhoneLink.h"
@@ -22,9 +26,13 @@
 #include "game/hud/BagItem.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/GameBase.h"
+#include "game/scene/PopMgr.h"
+#include "game/story/Window_Chat.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/Window_CW.h"
 #include "phone/hints/TipManager.h"
 #include "phone/hints/Window_Tips.h"
+#include "puzzles/locks/LockBase.h"
 #include "support/GameTest.h"
 
 namespace Quenby {
@@ -67,6 +75,67 @@ bool Holds(const Value& whole, const Value& part) {
                });
     }
     return whole == part;
+}
+
+/// The plain items in the bag, in its order.
+std::vector<std::string> PlainItemsInBag() {
+    std::vector<std::string> names;
+    for (const auto& slot : GameBase::Bag()->GetObject().GetAllInChildren<BagItem>()) {
+        if (slot->m_Info && slot->m_Info->m_ItemType == ItemType::Normal) names.push_back(slot->m_Info->m_ItemName);
+    }
+    return names;
+}
+
+/// "ITEM PATH" for every item that a chapter's walkthrough uses on something.
+std::set<std::string> UsesInWalkthrough(int chapter) {
+    std::set<std::string> uses;
+    const std::regex use(R"(\b(?:use|rub) (\S+) ([^\s;]+))");
+    for (const auto& entry : fs::directory_iterator(Walkthrough::ShippedFolder())) {
+        if (!entry.path().filename().string().starts_with(fmt::format("chapter{}", chapter))) continue;
+        const std::string text = Files::Read(entry.path().string()).value_or("");
+        for (std::sregex_iterator found(text.begin(), text.end(), use), end; found != end; ++found)
+            uses.insert((*found)[1].str() + " " + (*found)[2].str());
+    }
+    return uses;
+}
+
+/// The share of the room's pixels that two screenshots draw visibly differently. The bars and the bag around the room
+/// are left out: they show what was said and selected, not what was done.
+float ShareOfRoomChanged(const Bitmap& before, const Bitmap& after) {
+    constexpr int kTop = 76, kHeight = 860, kVisible = 48;
+    if (before.width != after.width || before.height != after.height) return 1;
+    int changed = 0;
+    for (int row = before.height - kTop - kHeight; row < before.height - kTop; ++row) {
+        for (int x = 0; x < before.width; ++x) {
+            const Pixel &a = before.pixels[std::size_t(row * before.width + x)],
+                        &b = after.pixels[std::size_t(row * after.width + x)];
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kVisible;
+        }
+    }
+    return float(changed) / float(kHeight * before.width);
+}
+
+/// A button that opens the close-up and can be tapped now.
+Ref<Object> OpenerOf(const Ref<PopBase>& closeUp) {
+    for (const Ref<Button>& button : Object::SceneRoot().GetAllInChildren<Button>(false)) {
+        if (!button->CanBePressed() || !Player::CanTap(button->GetObject())) continue;
+        for (const BoundCall& call : button->onClick.BoundCalls()) {
+            if (call.method && call.method->name == "Btn_Open" && call.target.Target() == closeUp.Get())
+                return button->GetObject();
+        }
+    }
+    return {};
+}
+
+/// Where the pictures of a mismatch are left to be looked at: $QUENBY_TEST_SHOTS, if it is set.
+std::string KeepShots(const std::string& name, const Bitmap& before, const Bitmap& after) {
+    const char* folder = std::getenv("QUENBY_TEST_SHOTS");
+    if (!folder || !*folder) return "set QUENBY_TEST_SHOTS to keep the pictures";
+    Files::MakeFolder(folder);
+    const std::string stem = fmt::format("{}/{}", folder, name);
+    before.SavePng(stem + "-before.png");
+    after.SavePng(stem + "-after.png");
+    return stem + "-{before,after}.png";
 }
 
 class ShippedGame : public GameTest {
@@ -317,6 +386,146 @@ TEST_P(Playthrough, EveryTextFitsInEveryLanguage) {
     }
     m_Pilot.onView = {};
     EXPECT_EQ(CountLines("glyph"), 0);
+}
+
+// Wherever the walkthrough uses an item, the other items in the bag are tried there first: each must be answered by a
+// line (the top band or a dialogue) and a sound, as a player trying things would hear. The sample tries two.
+TEST_P(Playthrough, AWrongItemIsAnsweredWithALineAndASoundWhereverAnItemIsUsed) {
+    const std::set<std::string> uses = UsesInWalkthrough(GetParam());
+    std::set<std::string> silent;
+    int tried = 0;
+    m_Pilot.beforeUse = [&](const std::string& item, std::string_view path) {
+        std::vector<std::string> others;
+        for (const std::string& other : PlainItemsInBag()) {
+            if (other != item && !uses.contains(fmt::format("{} {}", other, path))) others.push_back(other);
+        }
+        if (!IsFullSweep() && others.size() > 2) others.resize(2);
+        for (const std::string& other : others) {
+            m_Pilot.Select(other);
+            const int tips = UIRoot::Instance().TopsShown(), sounds = SoundManager::Instance().EffectsPlayed();
+            m_Pilot.Tap(m_Pilot.Reach(path));
+            m_Pilot.Wait(0.5f);
+            const bool isSaid = UIRoot::Instance().TopsShown() > tips || Window_Chat::isOpen();
+            const bool isHeard = SoundManager::Instance().EffectsPlayed() > sounds;
+            m_Pilot.Settle();
+            ++tried;
+            if (!isSaid || !isHeard)
+                silent.insert(fmt::format("{} on {}: {}", other, path,
+                                          isSaid    ? "no sound"
+                                          : isHeard ? "no line"
+                                                    : "nothing"));
+        }
+    };
+    Begin();
+    PlayToEnd(Walkthrough::Puzzles::Solve);
+    m_Pilot.beforeUse = {};
+    for (const std::string& finding : silent) ADD_FAILURE() << finding;
+    fmt::print("{} wrong items tried\n", tried);
+}
+
+// A solved puzzle's close-up, closed and opened again, looks as it did once it had come to rest; and a restart before
+// a step of the walkthrough draws the room as it was drawn before it. The sample restarts before every tenth step.
+TEST_P(Playthrough, AReopenedCloseUpAndARestartShowWhatWasDone) {
+    constexpr float kMostChanged = 0.015f;
+    const TempFolder copies;
+    std::vector<std::string> mismatches, reopenings;
+    std::vector<std::pair<std::string, std::string>> restarts;  // the copy's folder, and the room
+    // Long enough for the name of a room that was just entered to have gone, and for tweens to end.
+    constexpr float kRest = 5;
+    int steps = 0, reopened = 0;
+
+    // The close-up on top, drawn ten times a second, so that the last picture of a solved puzzle's close-up is kept
+    // also when it closes by itself as it opens.
+    const auto topCloseUp = [] {
+        // A close-up lifted into the layer over the room's is on top of those left in it.
+        const PopMgr& pops = PopMgr::Instance();
+        Ref<PopBase> top = pops.OpenedBagPop;
+        if (!top && !pops.m_OpenedPops.empty()) top = pops.m_OpenedPops.back();
+        // One that a dialogue or a film has put out of sight for now is not what is seen.
+        return top && top->GetObject().ActiveInHierarchy() ? top : Ref<PopBase>();
+    };
+    Bitmap lastSeen;
+    std::string lastSeenName;
+    int frames = 0;
+    m_AfterFrame = [&] {
+        constexpr int kEvery = 6;
+        if (++frames % kEvery != 0 || !Pilot::Chapter()) return;
+        if (const Ref<PopBase> top = topCloseUp()) {
+            lastSeen = Screenshot();
+            lastSeenName = top->Name();
+        }
+    };
+    m_Pilot.afterSolve = [&](LockBase& lock) {
+        // The close-up that shows the lock: the outermost one around it.
+        Ref<PopBase> pop;
+        for (Ref<Object> object = lock.GetObject(); object; object = object->Parent()) {
+            if (const Ref<PopBase> around = object->TryGet<PopBase>()) pop = around;
+        }
+        if (!pop || pop->Name() != lastSeenName) return;
+        const std::string name = pop->Name();
+        const bool closedItself = topCloseUp() != pop;
+        // One that stays open is looked at once all in it has come to rest; one that closed, as it was last seen.
+        if (!closedItself) m_Pilot.Wait(kRest);
+        const Bitmap solved = closedItself ? lastSeen : Screenshot();
+        if (!closedItself) m_Pilot.CloseTop();
+        m_Pilot.Settle();
+        m_Pilot.Wait(1);
+        const Ref<Object> opener = OpenerOf(pop);
+        if (!opener || !Player::CanTap(*opener)) return;
+        m_Pilot.Tap(*opener);
+        m_Pilot.Settle();
+        m_Pilot.Wait(kRest);
+        if (topCloseUp() != pop) return reopenings.push_back(fmt::format("{} does not open again once solved", name));
+        ++reopened;
+        const Bitmap again = Screenshot();
+        if (const float share = ShareOfRoomChanged(solved, again); share > kMostChanged) {
+            reopenings.push_back(
+                fmt::format("{} opened again differs in {:.0f}% of its pixels: {}", name, share * 100,
+                            KeepShots(fmt::format("chapter{}-{}-reopened", GetParam(), name), solved, again)));
+        }
+        if (closedItself) m_Pilot.CloseTop();
+    };
+    Walkthrough walkthrough = Walkthrough::Load(Walkthrough::ShippedFolder(), GetParam());
+    walkthrough.beforeStep = [&] {
+        if (steps++ % (IsFullSweep() ? 1 : 10) != 0 || Pilot::IsAtEndPage()) return;
+        const std::string copy = copies / std::to_string(restarts.size());
+        fs::copy(m_Folder / "files", copy, fs::copy_options::recursive);
+        m_Pilot.Wait(kRest);
+        Screenshot().SavePng(copy + ".png");
+        restarts.emplace_back(copy, Pilot::Room());
+    };
+    Begin();
+    walkthrough.PlayToEnd(m_Pilot, Walkthrough::Puzzles::Solve);
+    m_AfterFrame = {};
+    m_Pilot.afterSolve = {};
+
+    for (const auto& [copy, room] : restarts) {
+        SCOPED_TRACE(copy);
+        Wipe();
+        fs::copy(copy, m_Folder / "files", fs::copy_options::recursive);
+        Boot();
+        m_Pilot.StartGame();
+        m_Pilot.Settle();
+        m_Pilot.Wait(kRest);
+        const Bitmap before = Bitmap::Decode(Files::Read(copy + ".png").value_or("")), after = Screenshot();
+        const std::string name =
+            fmt::format("chapter{}-{}-restart{}", GetParam(), room, fs::path(copy).filename().string());
+        if (Pilot::Room() != room) {
+            mismatches.push_back(fmt::format("a restart in {} opens {}", room, Pilot::Room()));
+        } else if (const float share = ShareOfRoomChanged(before, after); share > kMostChanged) {
+            mismatches.push_back(fmt::format("{} after a restart differs in {:.0f}% of its pixels: {}", room,
+                                             share * 100, KeepShots(name, before, after)));
+        }
+    }
+    for (const std::string& mismatch : mismatches) ADD_FAILURE() << mismatch;
+    // A close-up that closes by itself as it opens is last seen before it has come to rest, so what the sample finds
+    // there is for a person to look at; the full sweep holds every chapter to it.
+    EXPECT_GT(reopened, 0);
+    for (const std::string& reopening : reopenings) {
+        if (IsFullSweep()) ADD_FAILURE() << reopening;
+        fmt::print("{}\n", reopening);
+    }
+    fmt::print("{} close-ups opened again, {} restarts compared\n", reopened, restarts.size());
 }
 
 TEST_P(Playthrough, EveryHintFitsInEveryLanguage) {

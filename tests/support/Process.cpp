@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -40,6 +41,21 @@ int BackgroundProcess::Stop() {
     kill(m_Id, SIGTERM);
     waitpid(std::exchange(m_Id, 0), &waited, 0);
     return ExitStatus(waited);
+}
+
+std::optional<int> BackgroundProcess::WaitFor(std::chrono::milliseconds longest) {
+    constexpr std::chrono::milliseconds kPoll{20};
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    while (m_Id != 0) {
+        int waited = 0;
+        if (waitpid(m_Id, &waited, WNOHANG) == m_Id) {
+            m_Id = 0;
+            return ExitStatus(waited);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return std::nullopt;
 }
 
 }  // namespace Quenby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace Quenby {
@@ -23,6 +25,8 @@ public:
 
     /// Asks it to end, as a desktop does at logout, and gives its exit status.
     int Stop();
+    /// Waits at most that long for it to end by itself: its exit status, or nothing while it still runs.
+    std::optional<int> WaitFor(std::chrono::milliseconds longest);
 
 private:
     int m_Id = 0;

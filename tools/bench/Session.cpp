@@ -52,6 +52,7 @@ void Session::ShowRoom(const std::string& name) {
 }
 
 void DrawFrame(Renderer& renderer) {
+    renderer.Forget();
     renderer.Prepare(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
     renderer.Draw();
     renderer.Finish();

@@ -12,7 +12,9 @@
 #include "app/Options.h"
 #include "bench/Measure.h"
 #include "bench/Session.h"
+#include "bench/VirtualDisplay.h"
 #include "drive/Walkthrough.h"
+#include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
@@ -30,7 +32,9 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 1136;
 constexpr int kFrames = 61, kLaunches = 7, kSaves = 31;
-constexpr double kIdleSeconds = 4;
+constexpr double kStillSeconds = 4;
+/// Long enough for the hint bulb's glow and the phone's shake to come round more than once.
+constexpr double kVisibleSeconds = 12;
 constexpr int kPlaythroughs = 3, kDrawnEvery = 20;
 /// Each chapter is opened this many times, each in a new run of the game, and the median counts: a single opening
 /// is at the mercy of whatever else the machine is doing in those few tens of milliseconds.
@@ -58,6 +62,40 @@ constexpr double kGrowthLimit = 2;
     session.pilot.Step();
     window.DrawIfChanged();
     ReportReady();
+}
+
+/// Runs the game in a visible window for a while, as a player who sits still, and reports the share of a core it took.
+/// What came before has decoded the pictures, and its first frames are not counted.
+[[noreturn]] void MeasureVisible(DesktopWindow& window) {
+    const auto runFor = [&](double seconds) {
+        const double start = Time::RealNow();
+        RunMainLoop(window, [&] { return Time::RealNow() - start >= seconds; });
+    };
+    runFor(1);
+    const double start = Time::RealNow(), used = ProcessorSeconds();
+    runFor(kVisibleSeconds);
+    Report(100 * (ProcessorSeconds() - used) / (Time::RealNow() - start));
+}
+
+/// Chapter 1's first room as a new player finds it: after the title and the tutorial, with the hint bulb lit and the
+/// phone shaking for the chat that has come in.
+[[noreturn]] void ProbeIdle(const std::string& dataDir) {
+    DesktopWindow window("Quenby", DesktopWindow::Mode::Visible);
+    Session session(dataDir);
+    session.pilot.WaitForTitle();
+    session.pilot.StartGame();
+    session.pilot.ReturnToRoom();
+    const Ref<Animator> bulb = Pilot::Find("HintButton/Bulb").Get<Animator>();
+    session.pilot.WaitUntil([&] { return bulb->Speed() == 1; }, 100, "the hint bulb to light");
+    if (Pilot::Find("PhoneButton/Handset").Get<Animator>()->Speed() != 1) Fail("The phone does not shake.");
+    MeasureVisible(window);
+}
+
+[[noreturn]] void ProbeTitle(const std::string& dataDir) {
+    DesktopWindow window("Quenby", DesktopWindow::Mode::Visible);
+    Session session(dataDir);
+    session.pilot.WaitForTitle();
+    MeasureVisible(window);
 }
 
 /// The chapters that can be measured: those that play to their end. A chapter still being written is left out.
@@ -124,7 +162,12 @@ public:
         Row("chapter_open_ratio", slowestOpening / bare.seconds, 1);
         Row("memory_over_bare_mb", MedianLaunch(1, {"every-room", NewProfile()}).peakMegabytes - bare.peakMegabytes,
             120);
-        Row("idle_cpu_percent", IdlePercent(), 5);
+        Row("still_cpu_percent", StillPercent());
+        {
+            const VirtualDisplay display;
+            Row("idle_cpu_percent", MedianLaunch(1, {"idle", NewProfile()}).peakMegabytes, 5);
+            Row("title_cpu_percent", MedianLaunch(1, {"title", NewProfile()}).peakMegabytes, 30);
+        }
         Row("save_ratio", SaveRatio(), 6);
         Row("memory_growth_mb", MedianLaunch(1, {"playthroughs", NewProfile()}).peakMegabytes, kGrowthLimit);
         fmt::print(stderr, "A layer is {:.2f} ms; bare is {:.0f} ms and {:.0f} MB; the heaviest room is {}.\n",
@@ -144,6 +187,9 @@ private:
         fmt::print("{} {:.2f} {}\n", name, value, limit);
         m_AllWithin &= value <= limit;
     }
+
+    /// A figure that is shown beside the budgets, and has no limit of its own.
+    static void Row(std::string_view name, double value) { fmt::print("{} {:.2f} -\n", name, value); }
 
     std::string NewProfile() { return fmt::format("{}/{}", m_Scratch, ++m_Profiles); }
 
@@ -238,13 +284,13 @@ private:
         Row("logic_layers", logic / m_Layer, 0.25);
     }
 
-    double IdlePercent() {
+    double StillPercent() {
         if (m_Still.name.empty()) Fail("No room stands still.");
         Session session(NewProfile());
         Enter(session, m_Still);
         m_Window.DrawIfChanged();
         const double start = Time::RealNow(), used = ProcessorSeconds();
-        RunMainLoop(m_Window, [&] { return Time::RealNow() - start >= kIdleSeconds; });
+        RunMainLoop(m_Window, [&] { return Time::RealNow() - start >= kStillSeconds; });
         return 100 * (ProcessorSeconds() - used) / (Time::RealNow() - start);
     }
 
@@ -295,8 +341,12 @@ private:
 };
 
 int Run(const std::vector<std::string>& arguments) {
-    setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    // These open a window on the display; the rest need none.
+    if (arguments.size() == 2 && (arguments[0] == "idle" || arguments[0] == "title")) unsetenv("SDL_VIDEODRIVER");
+    if (arguments.size() == 2 && arguments[0] == "idle") ProbeIdle(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "title") ProbeTitle(arguments[1]);
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
     if (arguments == std::vector<std::string>{"bare"}) ProbeBare();
     if (arguments.size() == 2 && arguments[0] == "first-frame") ProbeFirstFrame(arguments[1]);
     if (arguments.size() == 2 && arguments[0] == "every-room") ProbeEveryRoom(arguments[1]);

@@ -31,4 +31,6 @@ void PaceForNetwork() {
 
 void SaveScreenshot(const std::string& path) { PerWorld<Easel>().window.SaveScreenshot(path); }
 
+Bitmap Screenshot() { return PerWorld<Easel>().window.Screenshot(); }
+
 }  // namespace Quenby

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/render/Bitmap.h"
 
 namespace Quenby {
 
@@ -18,5 +19,7 @@ void PaceForNetwork();
 
 /// Draws the current world and writes it as a PNG.
 void SaveScreenshot(const std::string& path);
+/// Draws the current world.
+Bitmap Screenshot();
 
 }  // namespace Quenby

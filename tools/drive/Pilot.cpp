@@ -226,6 +226,7 @@ void Pilot::Select(const std::string& item) {
 }
 
 void Pilot::Use(const std::string& item, std::string_view path) {
+    if (beforeUse) beforeUse(item, path);
     Select(item);
     TapAndSettle(path);
 }
@@ -254,12 +255,16 @@ void Pilot::Combine(const std::string& mainItem, const List<std::string>& parts)
 void Pilot::Solve(LockBase& lock) {
     const Ref<LockBase> watched = lock;
     Solvers::Solve(*this, lock);
-    if (watched) AwaitKey(*watched);
+    if (!watched) return;
+    AwaitKey(*watched);
+    if (afterSolve && watched) afterSolve(*watched);
 }
 
 void Pilot::Skip(LockBase& lock) {
+    const Ref<LockBase> watched = lock;
     Tap(Reach(lock.Name() + "/Skip"));
     AwaitKey(lock);
+    if (afterSolve && watched) afterSolve(*watched);
 }
 
 void Pilot::AwaitKey(LockBase& lock) {

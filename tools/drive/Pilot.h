@@ -65,6 +65,10 @@ public:
     Leaning leaning = Leaning::Sensibility;
     /// Called whenever something has come to rest on screen: a line of dialogue, a notice, a room, a close-up.
     std::function<void()> onView;
+    /// Called before an item is used on something, with the item and the path of what it is used on.
+    std::function<void(const std::string&, std::string_view)> beforeUse;
+    /// Called once a lock has been solved or skipped and all that it set going has come to rest.
+    std::function<void(LockBase&)> afterSolve;
 
 private:
     /// One move against whatever is in the way; false when nothing is.

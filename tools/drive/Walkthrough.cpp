@@ -113,6 +113,7 @@ void Walkthrough::Play(Pilot& pilot, Puzzles puzzles, const std::string& first, 
 
 void Walkthrough::Perform(const Step& step, Pilot& pilot, Puzzles puzzles) const {
     pilot.ReturnToRoom();
+    if (beforeStep) beforeStep();
     if (!step.room.empty()) GoTo(step.room, pilot);
     for (const Words& move : step.moves) {
         // Entering the room, or the tutorial, may already have done what is left.

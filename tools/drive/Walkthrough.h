@@ -27,6 +27,9 @@ public:
     /// Closes the close-ups and walks by the ways that are open to the room that `room` names, as before a step.
     void Visit(const std::string& room, Pilot& pilot) const;
 
+    /// Called before each step that is still to do, once the close-ups are closed and all has come to rest.
+    std::function<void()> beforeStep;
+
 private:
     using Words = List<std::string>;
 

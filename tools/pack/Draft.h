@@ -33,6 +33,8 @@ struct Draft {
     const Layer* layer = nullptr;
     /// The fields of the engine's Object that differ from their defaults.
     Value objectFields;
+    /// Where it stands on the screen, y up, as if no scale or turn were set.
+    Rect rect;
     /// Its position in the compiled list.
     int index = 0;
 

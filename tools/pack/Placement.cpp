@@ -198,6 +198,7 @@ private:
 
         const Vec2 min = anchorPoint + position - (span + sizeDelta) * pivot;
         m_Rect = {min, min + span + sizeDelta};
+        m_Draft.rect = m_Rect;
         Write("anchorMin", anchors.min, kMiddle);
         Write("anchorMax", anchors.max, kMiddle);
         Write("pivot", pivot, kMiddle);

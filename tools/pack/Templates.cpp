@@ -5,6 +5,7 @@
 #include "pack/Fields.h"
 #include "pack/Placement.h"
 #include "pack/Rules.h"
+#include "pack/TapTargets.h"
 
 namespace Quenby::Pack {
 namespace {
@@ -56,6 +57,7 @@ Value CompileDefinition(const Definition& definition, const Library& library, co
             components.Append(CompileComponent(component, {catalog, user, draft, &paths}, report));
         }
     }
+    CheckTapTargets(drafts, objects, report);
     return compiled;
 }
 

@@ -182,11 +182,11 @@ with d.layer("cable", hidden=True):
     d.wire("M220 300C220 480 130 480 160 620S340 830 345 740", "#3b3d44", 10)
     plate(d, 220, 240, 124, 150, "#e4dfd0", "wear", r=18, screws=False)
     d.emblem("bolt", 220, 235, 64, ORANGE)
-with d.layer("plugEnd", hidden=True, hit=(250, 500, 200, 280)):
+with d.layer("plugEnd", hidden=True):
     d.rect(333, 684, 24, 22, metal(STEEL), r=3).rect(328, 702, 34, 48, satin("#3b3d44"), r=6, shadow=4)
 with d.layer("phone", hidden=True):
     old_phone(d.at(345, 560, 3.1))
-with d.layer("phoneLit", hidden=True, hit=(265, 400, 160, 315)):
+with d.layer("phoneLit", hidden=True):
     d.rect(289, 451, 112, 99, lit("#b9f0d0"), r=9).glow(345, 500, 170, "#b9f0d0", .35).emblem("bolt", 345, 500, 56, "#24483a")
 
 d = Closeup("OldPhone", colour=OAK, mat="wood wear")

@@ -119,7 +119,7 @@ recess(d, 320, 540, 280, 330, "#4a5158", 18)
 plate(d, 320, 708, 290, 36, STEEL, r=6, screws=False)
 d.line([[(x, 698), (x, 718)] for x in spread(200, 440, 13)], INK, 5, .7)
 bulb(d, 190, 335, 8, "#6fe39a")
-with d.layer("tap", hit=(200, 380, 240, 310)):
+with d.layer("tap"):
     d.rect(304, 440, 32, 56, tube(STEEL), r=5, shadow=5)
     button(d, 320, 420, 96, 66, "drop", "#4d94d6", r=14, mark_colour=WHITE)
     d.emblem("drop", 320, 530, 22, "#a9dcf5", ink=.6)

@@ -129,7 +129,7 @@ with d.layer("receiver"):
     d.wire("M150 110Q96 230 150 350", "#b9452f", 50)
     for y in (104, 356):
         d.ellipse(166, y, 52, 46, ball("#b9452f"), shadow=6)
-with d.layer("cut", hit=(230, 490, 220, 240)):
+with d.layer("cut"):
     d.wire("M340 482Q340 540 312 572", "#2a2a2e", 16).wire("M340 734Q340 680 368 646", "#2a2a2e", 16)
     d.line([[(310, 574), (310 + x, 602)] for x in (-22, -10, 2)] + [[(370, 644), (370 + x, 616)] for x in (22, 10, -2)], "#f0a860", 3.5)
     glint(d, 342, 606, 11)

@@ -84,7 +84,7 @@ for outline, shade in (("M70 220H570L410 350H250Z", .72), ("M70 220L250 350V480L
     d.shape(outline, darker(STEEL, shade), "brushed rust")
 d.glow(330, 480, 130, FLAME, .4, 70).line(rectangle(170, 292, 312, 250) + [(170, 292)], INK, 3, .5)
 drips(d, 460, 590, 34, 4)
-with d.layer("piece", hit=(180, 480, 220, 140)):
+with d.layer("piece"):
     photo_piece(d.at(290, 556, .8, -7, squash=.62), 3)
 with d.layer("grille"):
     d.shape([rectangle(46, 196, 548, 448, 12), rectangle(92, 242, 456, 356)], satin("#b9b4a4"), "wear rust", shadow=10)

@@ -56,10 +56,10 @@ with d.layer("empty"):
     hand(d, 250, 276, 36, -115, RED)
 with d.layer("full", hidden=True):
     hand(d, 250, 276, 36, 110, RED)
-with d.layer("cap", hit=(120, 120, 240, 130)):
+with d.layer("cap"):
     d.rect(166, 174, 68, 30, tube(STEEL)).rect(150, 146, 100, 36, tube(BRASS), r=8, shadow=4)
     d.line([[(x, 150), (x, 178)] for x in spread(162, 238, 7)], darker(BRASS), 2)
-with d.part("starter", 420, 540, 300) as p:
+with d.part("starter", 420, 540, 300, hit=(350, 400, 140, 210)) as p:
     p.rect(-20, -128, 40, 140, tube(STEEL), r=18).circle(0, -108, 10, BLACK)
     disc(p, 0, 0, 54, mark="gear", shadow=0)
 with d.layer("cord", hidden=True):

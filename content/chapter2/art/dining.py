@@ -42,7 +42,7 @@ with d.layer("frame", warm=.5):
     picture(d.back, .52, 1.72, w=.72, h=.54, kind="blank")
 with d.layer("framedPhoto", hidden=True):
     family_photo(d.back.at(.52, 1.99, .00135))
-with d.layer("dolls", warm=.6, hit=around(d.px(.5, 1.07, 4.62), 110, 84)):
+with d.layer("dolls", warm=.6):
     doll(d.card(.36, 1.07, 4.62).at(0, 0, .0045))
 with d.layer("twin", hidden=True, warm=.6):
     doll(d.card(.64, 1.07, 4.62).at(0, 0, .0045), boy=True)
@@ -96,7 +96,7 @@ with d.layer("stopped", hidden=True):
     d.at(320, 340, turn=270).shape("M-10 18L-7-68-22-88 0-126 22-88 7-68 10 18Z", satin(BLACK), shadow=3)
 with d.layer("pin"):
     disc(d, 320, 340, 17)
-with d.layer("roomKey", hit=(160, 606, 150, 140)):
+with d.layer("roomKey"):
     items.key(d.at(236, 680, 1.4, -25), BRASS, "lantern")
 with d.layer("piece", hit=(318, 606, 164, 140)):
     photo_piece(d.at(398, 678, .62, 8), 1)

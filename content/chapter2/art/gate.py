@@ -50,7 +50,7 @@ with d.layer("crest", warm=.5):
 with d.layer("gates"):
     for side in (-1, 1):
         leaf(d, side, 0)
-with d.layer("gatesOpen", hidden=True, hit=(250, 370, 170, 250)):
+with d.layer("gatesOpen", hidden=True):
     for side in (-1, 1):
         leaf(d, side, 72)
 with d.layer("lights", warm=.8):

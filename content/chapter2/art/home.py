@@ -100,7 +100,7 @@ def birthday_card(p):
 
 with d.layer("card", hidden=True):
     birthday_card(d.at(250, 420, 1, -8))
-with d.part("carKey", 465, 450, 150, 230, hidden=True) as p:
+with d.part("carKey", 465, 450, 150, 230, hidden=True, hit=(415, 335, 100, 230)) as p:
     p.wire("M0-112V-80", STEEL, 6)
     car_key(p.at(0, 8, 1.6, 180))
 with d.part("coin", 440, 640, 100, hidden=True) as p:

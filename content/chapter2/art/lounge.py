@@ -23,7 +23,7 @@ with d.layer("sofa"):
     for x in (-.31, .31):
         couch.top.glow(x, .56, .27, BLACK, .7, .24).line(arc(x, .56, .17, 60, 300), darker("#4f8a84", .6), .012)
     drips(couch.top, .33, .56, .12, 4)
-with d.layer("crack", warm=.9, hit=around(couch.px(0, .55, .6), 110, 110)):
+with d.layer("crack", warm=.9):
     tip = d.at(*couch.px(0, .46, .6))
     tip.wire("M0 0L16-44", STEEL, 3.5).circle(16, -44, 4, ball(STEEL)).shape("M-22 2L-16-20 4-14 2 3Z", WHITE)
     glint(tip, 18, -46, 8)
@@ -93,7 +93,7 @@ for i, y in enumerate((312, 486)):
         knob(p, 0, 0, 45, "#4a3a38")
 with d.layer("aerial", hidden=True):
     aerial(d.at(240, 112, 1.9))
-with d.layer("hand", hit=(490, 610, 140, 160)):
+with d.layer("hand"):
     minute_hand(d.at(560, 696, 1.5, 25))
     glint(d, 584, 650)
 

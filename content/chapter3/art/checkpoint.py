@@ -110,7 +110,7 @@ with d.layer("barrierUp", hidden=True):
     gate = d.model(-.55, 6.2)
     gate.box(0, 0, 0, .22, 1.1, .22, "#c9c2b0", "wear")
     gate.rod([(.1, .95, .1), (.9, 3, .1)], .05, "#e8e0c8")
-with d.layer("toTram", hidden=True, hit=(300, 380, 150, 120)):
+with d.layer("toTram", hidden=True):
     d.card(1.2, 0, 9).at(0, 0, .01).glow(0, -60, 80, FLAME, .35).rect(-70, -110, 140, 80, lit("#1c2a2a"), r=6).glow(0, -70, 30, lit(FLAME), .6)
 booth = house(d, -1.55, 5.2, w=1.3, h=2.3, depth=1.1, colour="#3f7078", mat="planks wear", rise=.5, turn=20)
 booth.front.rect(-.45, .1, .9, 1.9, lit("#141c1c")).bevel(-.45, .1, .9, 1.9, .04, True)

@@ -75,7 +75,7 @@ with d.layer("signal", warm=.6):
     post.box(0, 0, -.15, .3, .12, .3, "#3a3438", "rust")
 with d.layer("signalLit", hidden=True):
     d.model(1.3, 4).flat(.2).circle(0, 2.48, .07, lit("#ff4a3a")).glow(0, 2.48, .35, lit("#ff4a3a"), .7)
-with d.layer("toCheckpoint", hidden=True, hit=(240, 330, 160, 200)):
+with d.layer("toCheckpoint", hidden=True):
     d.card(0, 0, 6.9).at(0, 0, .01).glow(0, -60, 70, lit(FLAME), .4)
 for x, z in ((-1.4, 3.2), (1.8, 2.6), (-.8, 5), (2.4, 5.6), (-2.6, 4.2), (2.9, 3.6)):
     tuft(d, x, z, .5)

@@ -40,7 +40,7 @@ with d.layer("points", warm=.6):
     frame.level(.35).rect(-.18, .08, .36, .24, "#101014")
 with d.layer("lever", hidden=True, warm=.6):
     d.model(-.35, 2.7, turn=15).rod([(0, .35, .2), (.06, 1.0, .18)], .03, "#a8503f")
-with d.layer("toGate", hidden=True, hit=(330, 330, 140, 140)):
+with d.layer("toGate", hidden=True):
     d.card(1.3, 0, 9).at(0, 0, .012).glow(0, -40, 60, lit("#6fe39a"), .6).circle(0, -40, 10, lit("#6fe39a"))
 with d.layer("switchRail"):
     d.floor.line([(.5, 4.6), (1.05, 7.5)], "#b9c4bc", .05)

@@ -111,7 +111,7 @@ with d.layer("cordLoose"):
     d.card(.85, 0, 2.3).at(0, 0, .0045).wire("M0-560Q10-470 0-380", "#c2a26a", 6)
 with d.layer("thread", hidden=True):
     d.card(.5, 0, 2.4).at(0, 0, .0045).line("M-55-210Q60-260 76-400", THREAD, 3)
-with d.layer("cord", hidden=True, warm=.8, hit=(420, 160, 150, 300)):
+with d.layer("cord", hidden=True, warm=.8):
     cord = d.card(.85, 0, 2.3).at(0, 0, .0045)
     cord.wire("M0-560Q4-470 0-380", "#c2a26a", 6).circle(0, -372, 12, ball(WALNUT))
     bow(cord, 0, -400, 44)

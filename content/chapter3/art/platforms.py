@@ -210,7 +210,7 @@ for x in (-.75, .8):
 with d.layer("gate", warm=.4):
     fence(d, .02, 5.5, w=1.28, h=2.1, kind="iron", colour="#8a7a58")
     d.card(-.44, 1.25, 5.4).rect(-.15, -.16, .3, .32, GOLD, "wear rust").circle(0, 0, .06, lit("#f0583a")).glow(0, 0, .22, "#f0583a", .6)
-with d.layer("gateOpen", hidden=True, hit=(168, 370, 124, 200)):
+with d.layer("gateOpen", hidden=True):
     fence(d, .58, 6.2, w=1.28, h=2.1, kind="iron", colour="#8a7a58", turn=78)
     d.card(.8, 1.5, 5.35).circle(0, 0, .05, lit("#6fe39a")).glow(0, 0, .25, "#6fe39a", .6)
 kiosk = house(d, 2.25, 5.3, w=2.1, h=2.5, depth=1.4, colour="#3f7078", mat="planks wear", rise=.55, turn=-14)

@@ -303,7 +303,8 @@ for x, length in ((150, 130), (205, 90), (430, 110), (470, 150), (500, 70)):
     d.marks([lump(d.rng, u + d.rng.uniform(-8, 8), v, 9, 7, .35, 5) for u, v in strand], "#4f6e3c")
     d.marks([lump(d.rng, u + d.rng.uniform(-8, 8), v - 3, 6, 4, .35, 5) for u, v in strand[::2]], "#7d9a58")
 for i, (x, y) in enumerate(BRICKS):
-    with d.layer(f"brick{i}", warm=.4, box=(x - 50, y - 20, 100, 40)):
+    # A brick is thinner than a fingertip, so each is pressed a little above and below it too.
+    with d.layer(f"brick{i}", warm=.4, box=(x - 50, y - 20, 100, 40), hit=(x - 50, y - 30, 100, 60)):
         d.rect(x - 48, y - 18, 96, 36, "#9a8a70", "brick wear", ink=1.6)
         d.bevel(x - 48, y - 18, 96, 36, 4)
     with d.layer(f"pushed{i}", hidden=True, box=(x - 50, y - 20, 100, 40)):

@@ -36,7 +36,7 @@ with d.layer("name", hidden=True):
     face.rect(-.24, .2, .48, .3, "#b2ae9f", opacity=.5, ink=.5)
 with d.layer("bread", hidden=True, warm=.3):
     d.card(.2, 0, 4.1).ellipse(0, .08, .13, .07, ball("#c88a48"), ink=1)
-with d.layer("paper", hidden=True, warm=.6, hit=[330, 470, 110, 110]):
+with d.layer("paper", hidden=True, warm=.6, hit=[394, 524, 70, 70]):
     note(d.card(.72, .32, 4.3), 0, 0, .2, .14, turn=-12, rows=2, colour="#e6dcc2")
 with d.layer("offering", warm=.5):
     box(d, -1.75, 4.2, w=.7, h=.5, depth=.4, colour="#6b5a44", mat="planks wear")

@@ -35,7 +35,7 @@ def board_face(p, w, h, y):
 d = dawn("M4VillageGate", hill=False, vanish=(330, 390), sight=20, exposure=.92)
 hills(d, 280, 3, .3)
 hill_buildings(d)
-with d.layer("mist"):
+with d.layer("mist", hit=(0, 122, 640, 236)):
     for x, y, r in ((40, 300, 200), (200, 250, 220), (360, 280, 230), (560, 250, 220), (300, 170, 260), (620, 330, 150)):
         d.glow(x, y, r, PEARL, .95, ry=r * .55)
 with d.layer("hill", hidden=True):

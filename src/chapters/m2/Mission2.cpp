@@ -14,7 +14,7 @@ void Mission2::Describe(Class<Mission2, MissionBase>& c) {
 void Mission2::CheckCircle() {
     constexpr float kPause = 0.7f;
     if (m_CircleEvent->m_Value() > 0 || !GameBase::AllDone(m_GDQOP)) return;
-    After(kPause, [this] { RunIfUndone(m_CircleEvent); });
+    AfterUnderWay(kPause, m_CircleEvent->m_OperationName, [this] { RunIfUndone(m_CircleEvent); });
 }
 
 }  // namespace Quenby

@@ -1,5 +1,6 @@
 #include "chapters/m2/OpeningCut.h"
 
+#include "engine/scene/UnderWay.h"
 #include "game/flow/MissionManager.h"
 #include "game/flow/PhoneLink.h"
 #include "game/hud/Window_Main.h"
@@ -40,6 +41,8 @@ void M2StartOp::Init() {
 
 void M2StartOp::StartCut() {
     m_NowIndex = 0;
+    UnderWay::End(m_UnderWay, false);
+    m_UnderWay = UnderWay::Begin(*this, m_OperationName);
     StartChat(m_StartCutChats[0], {this, &M2StartOp::CutChatEnd});
 }
 
@@ -67,6 +70,7 @@ void M2StartOp::CutEnd() {
     PhoneLink::Get().AddMail(m_MailID);
     Bag()->GetPhoneChat(m_PhoneChat, true, m_RemindID, true);
     SaveDo(m_OperationName);
+    UnderWay::End(m_UnderWay);
     for (const Ref<MPanelBase>& room : std::exchange(m_HeldRooms, {})) room->isSaveExitScene = true;
     // The room the player is left in saves itself from now on, whatever its template said.
     m_1panel->isSaveExitScene = true;

@@ -23,7 +23,7 @@ public:
 };
 
 /// The opening cut: a paragraph in each of several rooms, then a mail and a phone chat. Its key marks it as played.
-/// No room is saved to resume from before its end, so a cut that is interrupted starts again.
+/// No room is saved to resume from before its end, so a cut that a kill interrupts starts again; a quit plays it out.
 class M2StartOp : public OperationBase {
 public:
     static void Describe(Class<M2StartOp, OperationBase>& c);
@@ -53,6 +53,7 @@ private:
 
     /// The rooms that save themselves again when the cut is over.
     List<Ref<MPanelBase>> m_HeldRooms;
+    std::uint64_t m_UnderWay = 0;
 };
 
 }  // namespace Quenby

@@ -24,7 +24,10 @@ void M3_HandleOp::Describe(Class<M3_HandleOp, OperationBase>& c) {
 
 void M3_HandleOp::OnPointerClick(const PointerEvent& event) {
     if (IgnoresTap()) return;
-    if (Bag()->IsSelect(m_SpecialItemID)) return ShowTopIfSet(m_SpecialTopTipsID);
+    if (Bag()->IsSelect(m_SpecialItemID)) {
+        PlayWrongItem();
+        return ShowTopIfSet(m_SpecialTopTipsID);
+    }
     TryComplete(m_soundName, m_FailsoundName);
 }
 

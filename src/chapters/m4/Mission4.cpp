@@ -21,7 +21,7 @@ void Mission4::Cave2Village() {
     Btn_NextMPanel(kEntrance);
     if (!m_Cave2VillOp || m_Cave2VillOp->m_Value() > 0) return;
     DataMgr::SetExitSceneName("M4_22_Cave");
-    After(kWalkTime, [this] {
+    AfterUnderWay(kWalkTime, m_Cave2VillOp->m_OperationName, [this] {
         m_Cave2VillOp->CompleteTween({this, [] { DataMgr::SetExitSceneName("M4_1_VillageEnt"); }});
     });
 }

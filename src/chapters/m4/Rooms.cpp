@@ -43,7 +43,7 @@ void M4_7_Cliff1::Open() {
     if (!IsUndone(m_FirstOp)) return;
     SetCanTouch(false);
     m_Audio->Play();
-    DelayStart(m_AudioWaitTime, [this] { RunIfUndone(m_FirstOp); });
+    AfterUnderWay(m_AudioWaitTime, KeyOfUndone({m_FirstOp}), [this] { RunIfUndone(m_FirstOp); });
 }
 
 Routine M4_7_Cliff1::AudioLoop() {

@@ -57,6 +57,7 @@ const Shared<AudioClip>& SoundManager::ClipOf(const std::string& name) {
 }
 
 void SoundManager::PlayOnce(AudioSource& source, const std::string& clipName) {
+    ++m_EffectsPlayed;
     if (!DataMgr::IsOpenSound()) return;
     const Shared<AudioClip>& clip = ClipOf(clipName);
     if (clipName == kNeverOverlaps) source.Stop();

@@ -36,6 +36,8 @@ public:
     void StopEffect2();
     bool EffectIsPlay() const;
     bool Effect2IsPlay() const;
+    /// How many effects have been started in this run, heard or not: what a player was let hear, for those who check.
+    int EffectsPlayed() const { return m_EffectsPlayed; }
 
     /// The clip that is playing already goes on undisturbed.
     void PlayBGM(const std::string& clipName);
@@ -65,6 +67,7 @@ private:
     void PlayOnce(AudioSource& source, const std::string& clipName);
 
     std::unordered_map<std::string, Shared<AudioClip>> m_SoundDic;
+    int m_EffectsPlayed = 0;
 };
 
 }  // namespace Quenby

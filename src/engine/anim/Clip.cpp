@@ -32,7 +32,9 @@ public:
 
     Clip::Track Read(const std::string& path, const TrackData& data) {
         using enum Clip::Property;
+        if (data.rate < 0) Fail("The track \"{}\" has a rate below 0", path);
         Clip::Track track{.path = path,
+                          .rate = data.rate,
                           .active = ReadKeys<bool>(data.active, data.ease),
                           .sprite = ReadKeys<Shared<Sprite>>(data.sprite, data.ease)};
         const auto add = [&](Clip::Property property, const auto& keys, const std::string& parameter = {}) {
@@ -77,6 +79,7 @@ private:
 
 void TrackData::Describe(Class<TrackData>& c) {
     c.Field("ease", &TrackData::ease)
+        .Field("rate", &TrackData::rate)
         .Field("position", &TrackData::position)
         .Field("offset", &TrackData::offset)
         .Field("angle", &TrackData::angle)

@@ -18,6 +18,9 @@ using KeyMap = OrderedMap<std::string, T>;
 struct TrackData {
     /// For keys that name none.
     Ease ease = Ease::Linear;
+    /// How many times a second its gradual changes show; 0 for every frame. A slow drift shows no steps at a few a
+    /// second, and costs a few pictures a second rather than every frame's.
+    float rate = 0;
     KeyMap<Vec2> position;  ///< anchored
     KeyMap<Vec2> offset;    ///< from where the object rests
     KeyMap<float> angle;
@@ -81,6 +84,8 @@ public:
     };
     struct Track {
         std::string path;
+        /// Steps a second of its channels, or 0.
+        float rate = 0;
         List<Channel> channels;
         List<Keyframe<bool>> active;
         List<Keyframe<Shared<Sprite>>> sprite;

@@ -1,5 +1,7 @@
 #include "engine/anim/ClipPlayer.h"
 
+#include <cmath>
+
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Serialize.h"
@@ -188,7 +190,8 @@ void ClipPlayer::Show() {
         Object* object = m_Targets[i].Get();
         if (!object) continue;
         const Clip::Track& track = clip->Tracks()[i];
-        for (const Clip::Channel& channel : track.channels) ShowChannel(*object, channel, m_Time);
+        const float time = track.rate > 0 ? std::floor(m_Time * track.rate) / track.rate : m_Time;
+        for (const Clip::Channel& channel : track.channels) ShowChannel(*object, channel, time);
         if (!track.sprite.empty()) {
             const auto* key = KeyInForce(track.sprite, m_Time);
             object->Get<Image>()->SetSprite((key ? *key : track.sprite.front()).value);

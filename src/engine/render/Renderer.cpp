@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/render/Damage.h"
 #include "engine/render/gl/GlPainter.h"
 
 namespace Quenby {
@@ -22,7 +24,12 @@ struct Renderer::State {
     Frame frame, previous;
     Vec2 surfaceSize{0};
     Letterbox box;
+    /// Whether the surface, or the texture, holds the picture of `previous`, or of `frame` once it is drawn.
     bool drawn = false;
+    bool keepsPicture = false;
+    /// What is to change, in the screen's pixels; none to draw it all.
+    std::optional<std::vector<Rect>> damage;
+    std::vector<Rect> changed;
 };
 
 Renderer::Renderer() : m_State(std::make_unique<State>()) {}
@@ -32,19 +39,51 @@ Renderer::~Renderer() = default;
 bool Renderer::Prepare(int surfaceWidth, int surfaceHeight) {
     State& state = *m_State;
     const Vec2 surfaceSize(surfaceWidth, surfaceHeight);
-    state.box = Letterbox::Fit(surfaceWidth, surfaceHeight);
+    const Letterbox box = Letterbox::Fit(surfaceWidth, surfaceHeight);
     std::swap(state.frame, state.previous);
-    state.recorder.Record(state.frame, state.box.width, state.box.height);
-    state.drawn = state.drawn && state.surfaceSize == surfaceSize && state.frame == state.previous;
+    state.recorder.Record(state.frame, box.width, box.height);
+    const bool holdsPrevious = state.drawn && state.surfaceSize == surfaceSize;
+    state.box = box;
     state.surfaceSize = surfaceSize;
-    return !state.drawn;
+    if (holdsPrevious && state.frame == state.previous) {
+        state.damage.emplace();
+        return false;
+    }
+    state.drawn = false;
+    state.damage.reset();
+    if (holdsPrevious) state.damage = Damage::Between(state.previous, state.frame, Vec2(box.width, box.height));
+    return true;
 }
 
 void Renderer::Draw() {
     State& state = *m_State;
     const Letterbox& box = state.box;
-    state.painter.Paint(state.frame, Vec2(box.x, box.y), state.surfaceSize != Vec2(box.width, box.height));
+    const Vec2 origin(box.x, box.y);
+    state.painter.Paint(state.frame, {.origin = origin,
+                                      .hasBars = state.surfaceSize != Vec2(box.width, box.height),
+                                      .keepsPicture = state.keepsPicture,
+                                      .regions = state.damage ? &*state.damage : nullptr});
+    state.changed.clear();
+    if (!state.damage) {
+        state.changed.push_back({{0, 0}, state.surfaceSize});
+    } else {
+        for (const Rect& region : *state.damage) state.changed.push_back({region.min + origin, region.max + origin});
+    }
+    // Drawn again, the same frame changes nothing.
+    state.damage.emplace();
     state.drawn = true;
+}
+
+const std::vector<Rect>& Renderer::Changed() const { return m_State->changed; }
+
+void Renderer::Forget() {
+    m_State->drawn = false;
+    m_State->damage.reset();
+}
+
+void Renderer::KeepPictureInTexture(bool keeps) {
+    if (keeps != m_State->keepsPicture) Forget();
+    m_State->keepsPicture = keeps;
 }
 
 void Renderer::Finish() const { glFinish(); }

@@ -6,6 +6,7 @@
 #include "engine/scene/Class.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/UnderWay.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Scheduler.h"
 
@@ -43,6 +44,16 @@ public:
     template <class Work>
     DelayHandle After(float seconds, Work work) {
         return Scheduler::After(seconds, Action(this, std::move(work)));
+    }
+    /// The same, for a pause on the way to what saves `key`: the pause counts as under way (UnderWay), so that a quit
+    /// waits it out and settles what follows it.
+    template <class Work>
+    DelayHandle AfterUnderWay(float seconds, std::string key, Work work) {
+        const Action then(this, std::move(work));
+        return Scheduler::After(seconds, Action(this, [then, holding = UnderWay::Hold(*this, std::move(key))] {
+                                    then();
+                                    UnderWay::End(holding, false);
+                                }));
     }
 
     /// Calls a described method without parameters by its name; false when the class has none.

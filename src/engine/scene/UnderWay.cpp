@@ -13,7 +13,8 @@ namespace {
 constexpr float kSettleFrame = Time::kLongestFrame;
 /// More than the longest film or chain of operations that a tap can set going.
 constexpr int kMostFrames = 600;
-/// For what a frame puts off to the next (a close-up that closes after its rewards) and for destruction.
+/// Frames with nothing listed before the world may end: for what a frame puts off to the next (a close-up that closes
+/// after its rewards), for destruction, and for a short pause between one listed thing and the next it starts.
 constexpr int kTrailingFrames = 3;
 
 struct Entry {
@@ -40,6 +41,13 @@ UnderWay::Id UnderWay::Begin(const Tracked& owner, std::string key, Action hurry
     Statics& statics = PerWorld<Statics>();
     statics.entries.push_back({++statics.lastId, RefBase(&owner), std::move(key), std::move(hurry)});
     return statics.lastId;
+}
+
+UnderWay::Holding UnderWay::Hold(const Tracked& owner, std::string key, Action hurry) {
+    return {new Id(Begin(owner, std::move(key), std::move(hurry))), [](Id* id) {
+                End(*id, false);
+                delete id;
+            }};
 }
 
 void UnderWay::End(Id& id, bool saved) {
@@ -71,17 +79,24 @@ List<std::string> UnderWay::Settle(float realSeconds) {
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(realSeconds));
     Statics& statics = PerWorld<Statics>();
     statics.settling = true;
-    for (int frame = 0; frame < kMostFrames && IsBusy() && Clock::now() < deadline; ++frame) {
-        // By copy and by id: hurrying one thing may end others, or start new ones.
-        const List<Entry> entries = statics.entries;
-        for (const Entry& entry : entries) {
-            const bool isListed = std::ranges::find(statics.entries, entry.id, &Entry::id) != statics.entries.end();
-            if (isListed && entry.hurry) entry.hurry.CallGuarded();
+    // Quiet frames are counted, not merely run at the end: what one of them sets going (the next chat of a scene, an
+    // operation a pause after a puzzle) is hurried like the rest.
+    int quietFrames = 0;
+    for (int frame = 0; frame < kMostFrames && quietFrames < kTrailingFrames && Clock::now() < deadline; ++frame) {
+        if (IsBusy()) {
+            quietFrames = 0;
+            // By copy and by id: hurrying one thing may end others, or start new ones.
+            const List<Entry> entries = statics.entries;
+            for (const Entry& entry : entries) {
+                const bool isListed = std::ranges::find(statics.entries, entry.id, &Entry::id) != statics.entries.end();
+                if (isListed && entry.hurry) entry.hurry.CallGuarded();
+            }
+        } else {
+            ++quietFrames;
         }
         World::Current().Step(kSettleFrame);
     }
     if (IsBusy()) LogWarning("Quitting with {} actions still under way", statics.entries.Count());
-    for (int frame = 0; frame < kTrailingFrames; ++frame) World::Current().Step(kSettleFrame);
     return std::exchange(statics.settled, {});
 }
 

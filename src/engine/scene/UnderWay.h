@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/Callback.h"
@@ -24,6 +25,12 @@ public:
     /// It has ended, and with `saved` its key was written; a settling quit reports that key. Clears `id`.
     static void End(Id& id, bool saved = true);
 
+    /// For a wait that several callbacks share: what it names stays listed until End, or until the last copy goes,
+    /// as it does with a delayed call cancelled or a routine stopped. That end saved nothing, and so is not reported.
+    using Holding = std::shared_ptr<Id>;
+    static Holding Hold(const Tracked& owner, std::string key, Action hurry = {});
+    static void End(const Holding& holding, bool saved = true) { End(*holding, saved); }
+
     /// True from the moment a quit begins to settle.
     static bool IsSettling();
     /// True while anything listed is under way.
@@ -31,9 +38,9 @@ public:
     /// True while something that is to save this key is under way.
     static bool IsListed(const std::string& key);
 
-    /// Steps the world on its own clock, without input, hurrying each thing that is under way, until none is left or
-    /// `realSeconds` have passed; then a few frames more, so that what a frame defers is done and committed. Answers
-    /// the keys saved by what it settled, in the order they were saved.
+    /// Steps the world on its own clock, without input, hurrying each thing that is under way, until none has been for
+    /// a few frames (in which what a frame defers is done and committed, and what a short pause starts is listed in
+    /// turn) or `realSeconds` have passed. Answers the keys saved by what it settled, in the order they were saved.
     static List<std::string> Settle(float realSeconds);
 };
 

@@ -149,6 +149,15 @@ void BagCompound::Btn_Compound() {
     if (!isCompound()) return UIRoot::Instance().ShowTop("合成需要的物品错误或不足!");
 
     m_IsCombining = true;
+    // From the tap to the taking of the result the bag is as it was: a quit lets the animation run and takes the
+    // result for the player, who saw it made.
+    UnderWay::End(m_UnderWay, false);
+    m_UnderWay = UnderWay::Begin(*this, mainItemInfo->m_compoundName, {this, [this] {
+                                                                           if (_CompoundGetItem->IsOffering())
+                                                                               return _CompoundGetItem->Btn_GetItem();
+                                                                           if (!m_IsCombining)
+                                                                               UnderWay::End(m_UnderWay, false);
+                                                                       }});
     const auto gather = [](const Ref<Image>& icon, const Ref<Object>& point) {
         return Tweens::MoveLocal(icon->GetObject(), point->AnchoredPosition(), kGatherTime);
     };
@@ -181,9 +190,12 @@ void BagCompound::EndAnimation() {
 void BagCompound::Grant(const ItemInfo& recipe) {
     // Closing drops the selection, so it must not come after the result has been selected.
     if (m_IsCombining) EndAnimation();
-    if (!_windowMain->GetItem(recipe.m_compoundName, true)) return;
-    for (const std::string& part : recipe.m_SecondaryCompound) _windowMain->DeleteItem(part);
-    _windowMain->DeleteItem(recipe.m_ItemName);
+    const bool isGranted = static_cast<bool>(_windowMain->GetItem(recipe.m_compoundName, true));
+    if (isGranted) {
+        for (const std::string& part : recipe.m_SecondaryCompound) _windowMain->DeleteItem(part);
+        _windowMain->DeleteItem(recipe.m_ItemName);
+    }
+    UnderWay::End(m_UnderWay, isGranted);
 }
 
 void BagCompound::Btn_Close() {
@@ -200,6 +212,7 @@ void BagCompound::Btn_Close() {
 void BagCompound::Cancel() {
     _CompoundGetItem->Cancel();
     EndAnimation();
+    UnderWay::End(m_UnderWay, false);
 }
 
 Ref<BagCtr>& BagCtr::Instance() { return PerWorld<Ref<BagCtr>>(); }

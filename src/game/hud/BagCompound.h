@@ -23,6 +23,8 @@ public:
     void Btn_GetItem();
     /// Closes it without the grant.
     void Cancel();
+    /// True while it shows a result to be taken.
+    bool IsOffering() const { return static_cast<bool>(_getCall); }
 
 private:
     Ref<Object> _LightImg;
@@ -82,6 +84,7 @@ private:
     Action _closeCall;
     Sequence m_Animation;
     bool m_IsCombining = false;
+    std::uint64_t m_UnderWay = 0;
 };
 
 /// Marks the bag's object.

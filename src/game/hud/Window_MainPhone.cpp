@@ -1,6 +1,7 @@
 // The HUD as the way in to the phone: deliveries, the button's mark, and the slide.
 #include "core/audio/SoundManager.h"
 #include "engine/anim/Animation.h"
+#include "engine/scene/UnderWay.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/flow/PhoneLink.h"
@@ -31,12 +32,15 @@ void Window_Main::GetPhoneChat(const std::string& id, bool isSave, const std::st
 }
 
 Routine Window_Main::Remind(std::string paragraphId, bool isLimit) {
+    // The reminder is story: a quit in the pause before it still shows it, and so notes it to be read again.
+    const UnderWay::Holding pause = UnderWay::Hold(*this, "WatchChat" + paragraphId);
     GameBase::SetCanUITouch(false);
     co_await Seconds{kReminderDelay};
     GameBase::SetCanUITouch(true);
     GameBase::StartChat(paragraphId, {this, [isLimit] {
                                           if (isLimit) PhoneLink::Get().CheckChatEnd();
                                       }});
+    UnderWay::End(pause, false);
 }
 
 void Window_Main::GetMail(const std::string& id) {

@@ -30,6 +30,11 @@ void RunIfUndone(const Ref<OperationBase>& operation) {
 
 void RunUndone(const Operations& operations) { std::ranges::for_each(operations, RunIfUndone); }
 
+std::string KeyOfUndone(const Operations& operations) {
+    const auto undone = std::ranges::find_if(operations, [](const auto& op) { return op && op->m_Value() <= 0; });
+    return undone == operations.end() ? std::string() : (*undone)->m_OperationName;
+}
+
 void ResumeLinked(const Component& owner, Operations operations) {
     std::erase_if(operations, [](const auto& operation) { return !operation || operation->m_Value() > 0; });
     // Not the owner's own routine, which would stop with its close-up shut.

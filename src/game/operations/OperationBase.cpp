@@ -73,7 +73,9 @@ bool OperationBase::IgnoresTap() const {
 }
 
 void OperationBase::TryComplete(const std::string& sound, const std::string& failSound, Action callBack) {
-    if (!IsItemSelect(true)) return PlayEffectIfSet(failSound);
+    // A wrong item has been heard already, by the item check that refused it.
+    const bool isWrongItem = IsSelectFailedItem(false);
+    if (!IsItemSelect(true)) return isWrongItem ? void() : PlayEffectIfSet(failSound);
     PlayEffectIfSet(sound);
     CompleteTween(std::move(callBack));
 }
@@ -87,7 +89,9 @@ bool OperationBase::IsSelectItem(bool showTip) const {
 bool OperationBase::IsSelectFailedItem(bool showTip) const {
     const std::string& needed = m_SelectItem.m_ItemName;
     if (needed.empty() || Bag()->IsSelect(needed) || !Bag()->IsSelectItem()) return false;
-    if (showTip) Explain(m_SelectItem.m_FailedChatID, m_SelectItem.m_FailedTopTextId);
+    if (!showTip) return true;
+    Explain(m_SelectItem.m_FailedChatID, m_SelectItem.m_FailedTopTextId);
+    PlayWrongItem();
     return true;
 }
 

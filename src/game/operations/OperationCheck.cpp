@@ -89,7 +89,8 @@ void OperationGroup::DoComplete() {
 
 void OperationGroup::On_Complete() {
     constexpr float kSettleTime = 0.05f;
-    DelayStart(kSettleTime, [this] {
+    // The member that called has saved; the group saves after the pause, which a quit therefore waits out.
+    AfterUnderWay(kSettleTime, m_OperationName, [this] {
         if (!AreMembersDone()) return;
         for (const std::string& name : m_DeleteItemNames) Bag()->DeleteItem(name);
         SaveDo(m_OperationName);

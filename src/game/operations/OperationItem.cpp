@@ -40,7 +40,10 @@ void OperationItemTip::Describe(Class<OperationItemTip, OperationItem>& c) {
 
 void OperationItemTip::OnPointerClick(const PointerEvent& event) {
     if (IgnoresTap()) return;
-    if (Bag()->IsSelect(SpecialItem)) return UIRoot::Instance().ShowTop(SpecialTip);
+    if (Bag()->IsSelect(SpecialItem)) {
+        PlayWrongItem();
+        return UIRoot::Instance().ShowTop(SpecialTip);
+    }
     TryComplete(m_soundName, m_FailsoundName);
 }
 

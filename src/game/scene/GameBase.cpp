@@ -11,6 +11,8 @@
 namespace Quenby {
 namespace {
 
+constexpr const char* kWrongItemSound = "sfx_wrong";
+
 template <class T, class Change>
 void ChangeEach(const List<Ref<T>>& entries, const std::string& errorIfMissing, Change change) {
     for (const Ref<T>& entry : entries) {
@@ -43,6 +45,8 @@ void GameBase::StartChat(const std::string& paragraphId, Action finished, bool i
 void GameBase::PlayEffectIfSet(const std::string& sound) {
     if (!sound.empty()) SoundManager::Instance().PlayEffect(sound);
 }
+
+void GameBase::PlayWrongItem() { SoundManager::Instance().PlayEffect(kWrongItemSound); }
 
 void GameBase::ShowTopIfSet(const std::string& textId) {
     if (!textId.empty()) UIRoot::Instance().ShowTop(textId);

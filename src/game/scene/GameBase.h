@@ -42,6 +42,8 @@ public:
 
     // An empty name or id does nothing.
     static void PlayEffectIfSet(const std::string& sound);
+    /// The sound of an item that is no use where it was tried, which every refusal of one makes unless it has its own.
+    static void PlayWrongItem();
     static void ShowTopIfSet(const std::string& textId);
 
     static void AddCoroutine(const std::string& name, Routine routine);

@@ -2,6 +2,7 @@
 
 #include "core/config/Names.h"
 #include "core/save/DataMgr.h"
+#include "engine/scene/UnderWay.h"
 #include "game/flow/PhoneLink.h"
 #include "game/hud/Window_Main.h"
 #include "game/story/Window_Chat.h"
@@ -25,6 +26,9 @@ void MStartOp::Describe(Class<MStartOp, GameBase>& c) {
 
 void MStartOp::StartOpenChat() {
     m_NowIndex = 0;
+    // Under way to its deliveries, pauses between paragraphs included: a quit plays it out (its chats noted unread).
+    UnderWay::End(m_UnderWay, false);
+    m_UnderWay = UnderWay::Begin(*this, m_OperationName);
     if (m_OpenChats.empty()) return Deliver();
     PlayCurrent();
 }
@@ -47,6 +51,7 @@ void MStartOp::Deliver() {
     const auto hud = WindowManager::Instance().GetWindow<Window_Main>(WindowName::Window_Main);
     if (hud && !m_PhoneChat.empty()) hud->GetPhoneChat(m_PhoneChat, true, m_RemindID, true);
     DataMgr::SaveDo(m_OperationName);
+    UnderWay::End(m_UnderWay);
 }
 
 }  // namespace Quenby

@@ -25,6 +25,7 @@ private:
     std::string m_MailID;
     std::string m_RemindID;
     int m_NowIndex = 0;
+    std::uint64_t m_UnderWay = 0;
 };
 
 }  // namespace Quenby

@@ -130,6 +130,7 @@ void UIRoot::ShowTop(const std::string& id) {
     StopMapName();
     m_TopText->SetText(LanguageManager::GetText1(id));
     SetTopVisible(true);
+    ++m_TopsShown;
     m_TopTipEnd.Cancel();
     m_TopTipEnd = After(kTopTipTime, [this] { SetTopVisible(false); });
 }

@@ -29,6 +29,8 @@ public:
     void ShowFloatingText(TextID textId, bool restart = true);
     /// A tip along the top edge, for three seconds.
     void ShowTop(const std::string& id);
+    /// How many lines the top band has shown in this run: what a player was told, for those who check.
+    int TopsShown() const { return m_TopsShown; }
     void ShowTopID(const std::string& id, bool restart = true) { ShowTop(id); }
     void ShowMidText(const std::string& textId);
     void CloseMidText();
@@ -103,6 +105,7 @@ private:
     Ref<Image> m_TopMaskBg;
     Ref<Text> m_TopText;
     DelayHandle m_TopTipEnd;
+    int m_TopsShown = 0;
     DelayHandle m_TapGuardEnd;
     double m_TapGuardUntil = 0;
     Ref<Image> m_MidTextClose, m_MidTextBg;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "engine/base/Error.h"
 #include "engine/input/Input.h"
@@ -81,6 +83,69 @@ SDL_GLContext OpenContext(SDL_Window& window) {
     return context;
 }
 
+/// Shows parts of a GLX window's back buffer on screen and leaves the buffer as it was, where the driver offers that.
+/// A window shown so keeps its picture from frame to frame, and a frame shows only what it changed; a swap would leave
+/// the back buffer undefined, and the picture would have to be kept elsewhere and copied whole each time.
+class PartShower {
+public:
+    static std::optional<PartShower> Find() {
+        using GetCurrent = void* (*)();
+        using GetDrawable = unsigned long (*)();
+        using QueryExtensions = const char* (*)(void* display, int screen);
+        const auto context = reinterpret_cast<GetCurrent>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+        const auto display = reinterpret_cast<GetCurrent>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        const auto drawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        const auto size = reinterpret_cast<QuerySize>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+        // On EGL there is no current GLX context, and a GLX loader hands out entry points for any name it is asked.
+        if (!context || !display || !drawable || !query || !copy || !size || !context() || !display()) {
+            return std::nullopt;
+        }
+        // The first screen: SDL opens its windows there.
+        const char* extensions = query(display(), 0);
+        const std::string_view names = extensions ? extensions : "";
+        if (names.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return std::nullopt;
+        return PartShower(copy, size, display(), drawable());
+    }
+
+    /// Whether the back buffer is the size of the window, as drawn for. The driver sizes the buffer anew only when it
+    /// is swapped, and a copy from outside it is an error that ends the program: after the window changed size, or
+    /// while it does, a frame is swapped whole instead.
+    bool Fits(glm::ivec2 drawn) {
+        unsigned width = 0, height = 0;
+        m_QuerySize(m_Display, m_Drawable, kGlxWidth, &width);
+        m_QuerySize(m_Display, m_Drawable, kGlxHeight, &height);
+        return glm::ivec2(width, height) == drawn && drawn == m_Swapped;
+    }
+    /// After a swap of a picture drawn at that size.
+    void Swapped(glm::ivec2 size) { m_Swapped = size; }
+
+    /// In the surface's pixels, y up. Each copy waits for the renderer's threads, which costs more than copying the
+    /// pixels in between, so the parts go in one.
+    void Show(const std::vector<Rect>& parts) const {
+        if (parts.empty()) return;
+        Rect all = parts.front();
+        for (const Rect& part : parts) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
+        const glm::ivec2 corner(all.min), size = glm::ivec2(all.max) - corner;
+        if (size.x > 0 && size.y > 0) m_Copy(m_Display, m_Drawable, corner.x, corner.y, size.x, size.y);
+    }
+
+private:
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using QuerySize = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
+    static constexpr int kGlxWidth = 0x801D, kGlxHeight = 0x801E;
+
+    PartShower(Copy copy, QuerySize querySize, void* display, unsigned long drawable)
+        : m_Copy(copy), m_QuerySize(querySize), m_Display(display), m_Drawable(drawable) {}
+
+    Copy m_Copy;
+    QuerySize m_QuerySize;
+    glm::ivec2 m_Swapped{0};
+    void* m_Display;
+    unsigned long m_Drawable;
+};
+
 }  // namespace
 
 struct DesktopWindow::State {
@@ -91,9 +156,17 @@ struct DesktopWindow::State {
           context(OpenContext(*window), SDL_GL_DeleteContext) {}
 
     bool Prepare() {
-        int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(window.get(), &width, &height);
-        return renderer.Prepare(width, height);
+        SDL_GL_GetDrawableSize(window.get(), &drawableSize.x, &drawableSize.y);
+        return renderer.Prepare(drawableSize.x, drawableSize.y);
+    }
+
+    void Show() {
+        if (partShower && partShower->Fits(drawableSize)) return partShower->Show(renderer.Changed());
+        SDL_GL_SwapWindow(window.get());
+        if (!partShower) return;
+        // What the back buffer holds after a swap is not to be trusted.
+        partShower->Swapped(drawableSize);
+        renderer.Forget();
     }
 
     Mode mode;
@@ -101,6 +174,9 @@ struct DesktopWindow::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     Renderer renderer;
+    /// In a visible window, when the driver can show it in part.
+    std::optional<PartShower> partShower;
+    glm::ivec2 drawableSize{0};
     /// Set when the window does not show the picture last drawn.
     bool needsShowing = true;
     bool quitRequested = false;
@@ -108,6 +184,11 @@ struct DesktopWindow::State {
 
 DesktopWindow::DesktopWindow(const std::string& title, Mode mode) : m_State(std::make_unique<State>(title, mode)) {
     SDL_GL_SetSwapInterval(mode == Mode::Visible ? 1 : 0);
+    // An offscreen surface is never swapped, and keeps what is drawn on it.
+    if (mode == Mode::Visible) {
+        m_State->partShower = IsSet("QUENBY_WHOLE_SWAPS") ? std::nullopt : PartShower::Find();
+        m_State->renderer.KeepPictureInTexture(!m_State->partShower);
+    }
     // An input method would swallow keys while no text field wants them.
     SDL_StopTextInput();
 }
@@ -144,10 +225,12 @@ bool DesktopWindow::QuitRequested() const { return m_State->quitRequested; }
 bool DesktopWindow::DrawIfChanged() {
     State& state = *m_State;
     if (SDL_GetWindowFlags(state.window.get()) & SDL_WINDOW_MINIMIZED) return false;
-    if (!state.Prepare() && !state.needsShowing) return false;
+    // What the window showed may be gone, or be older than the picture drawn for a screenshot.
+    if (state.needsShowing) state.renderer.Forget();
+    if (!state.Prepare()) return false;
     state.renderer.Draw();
     if (state.mode == Mode::Visible) {
-        SDL_GL_SwapWindow(state.window.get());
+        state.Show();
     } else {
         state.renderer.Finish();
     }

@@ -221,7 +221,7 @@ bool Window_Phone::CheckClosePhoneEvent() {
     std::erase_if(m_PhoneEndOp, IsSpent);
     const auto due = std::ranges::find_if(m_PhoneEndOp, &DataMgr::IsDo, &PhoneEndOp::PreOpName);
     if (due == m_PhoneEndOp.end()) return false;
-    After(kEndOpDelay, [entry = *due] {
+    AfterUnderWay(kEndOpDelay, due->EndOp->m_OperationName, [entry = *due] {
         if (!IsSpent(entry)) entry.EndOp->DoCompleteTween();
     });
     m_PhoneEndOp.erase(due);

@@ -98,6 +98,7 @@ void SetWoodBrickOp::OnPointerClick(const PointerEvent& event) {
         m_OpList[i]->CompleteTween({this, [this, operation = m_OpList[i]] { OnPlaced(operation); }});
         return;
     }
+    PlayWrongItem();
     ShowTopIfSet(m_FailTip);
 }
 

@@ -28,7 +28,10 @@ void ChemicalOperation::CloseInit() {
 void ChemicalOperation::Btn_TriggerClick(int index) {
     if (!Bag()->IsSelectItem()) return ShowTopIfSet(CurrentIndex > 0 ? m_NullTopTip2 : m_NullTopTip1);
     const int reagent = SelectedAmong(m_Reagnet);
-    if (reagent < 0) return ShowTopIfSet(m_FaultTopTip);
+    if (reagent < 0) {
+        PlayWrongItem();
+        return ShowTopIfSet(m_FaultTopTip);
+    }
     if (IsMissing(m_UnlockCondition)) return StartChat(m_FaultChat);
     m_Key.empty() ? LockOpen() : Pour(reagent);
 }

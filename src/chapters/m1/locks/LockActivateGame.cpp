@@ -144,7 +144,8 @@ void LockActivateGame::RunCompleteOperations() {
     GiveRewards();
     m_CompleteOperations[0]->CompleteTween({this, [this] {
                                                 PopMgr::Instance().ClosePop(false);
-                                                After(kClosingTime, [this] { RunIfUndone(m_CompleteOperations[1]); });
+                                                AfterUnderWay(kClosingTime, KeyOfUndone({m_CompleteOperations[1]}),
+                                                              [this] { RunIfUndone(m_CompleteOperations[1]); });
                                             }});
 }
 

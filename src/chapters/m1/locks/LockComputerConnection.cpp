@@ -74,7 +74,7 @@ void LockComputerConnection::PlayOpening() {
     constexpr float kPause = 1;
     ShowConnected();
     GiveRewards();
-    After(kPause, [this] {
+    AfterUnderWay(kPause, KeyOfUndone(m_CompleteOperations), [this] {
         // The player may have left it meanwhile, and closing would then shut some other close-up.
         if (m_ParPop && m_ParPop->IsActiveAndEnabled()) m_ParPop->Btn_Close();
         RunUndone(m_CompleteOperations);

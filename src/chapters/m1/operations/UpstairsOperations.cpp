@@ -34,7 +34,7 @@ void Doorplate::Init() {
 
 void Doorplate::On_Complete() {
     constexpr float kSettleTime = 0.05f;
-    DelayStart(kSettleTime, [this] {
+    AfterUnderWay(kSettleTime, m_OperationName, [this] {
         LogInfo("检测解锁中");
         if (!IsDue()) return;
         PlayEffectIfSet(m_SoundName);
@@ -89,7 +89,7 @@ void GlassAnim::Complete() {
 void GlassAnim::startAnim() {
     constexpr float kWarmUpTime = 1;
     PlayEffectIfSet(m_SoundName);
-    DelayStart(kWarmUpTime, [this] { DoCompleteTween(); });
+    AfterUnderWay(kWarmUpTime, m_OperationName, [this] { DoCompleteTween(); });
 }
 
 void GlassAnim::Mist() {

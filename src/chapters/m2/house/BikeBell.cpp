@@ -40,12 +40,16 @@ void BikeBell::OnLeverPushed() {
 
 Routine BikeBell::PlayTune() {
     const List<int> tune = m_Parent->m_Key;
+    // The first time, the tune leads to a chat, which a quit in the middle of it must still show.
+    const UnderWay::Holding leadsToChat =
+        tune.empty() || WasWatched(m_FirstChatID) ? nullptr : UnderWay::Hold(*this, "WatchChat" + m_FirstChatID);
     for (const int note : tune) {
         Ring(note);
         co_await Seconds{m_SoundInterval};
     }
     ReleaseTouch();
     if (!tune.empty() && !WasWatched(m_FirstChatID)) StartChat(m_FirstChatID);
+    if (leadsToChat) UnderWay::End(leadsToChat, false);
 }
 
 void BikeBell::Ring(int note) const {

@@ -1,6 +1,7 @@
 #include "chapters/m2/house/HouseOperations.h"
 
 #include "chapters/m2/house/HouseRooms.h"
+#include "engine/scene/UnderWay.h"
 #include "engine/tween/Tweens.h"
 
 namespace Quenby {
@@ -42,11 +43,16 @@ void StartGeneratorOp::OnPointerClick(const PointerEvent& event) {
     PlayEffectIfSet(m_soundName);
     SetCanTouch(false);
     PlayEffectIfSet(m_PullRodSound);
+    // The pull may start the engine, whose operation saves; a quit lets the rod come back first.
+    UnderWay::End(m_UnderWay, false);
+    if (m_SucceedOp) m_UnderWay = UnderWay::Begin(*this, m_SucceedOp->m_OperationName);
     m_seq.Restart();
 }
 
 void StartGeneratorOp::OnRodBack() {
     SetCanTouch(true);
+    // From here the operation, if it starts, is listed on its own.
+    UnderWay::End(m_UnderWay, false);
     if (!IsDo(m_NeedGasoline)) return ShowTopIfSet(m_TipId2);
     if (!m_SucceedOp) return;
     SetCanUITouch(false);

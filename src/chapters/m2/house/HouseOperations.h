@@ -33,6 +33,7 @@ private:
     void OnRodBack();
 
     Sequence m_seq;
+    std::uint64_t m_UnderWay = 0;
 };
 
 /// The main switch. Thrown too early, it flashes a warning.

@@ -23,7 +23,9 @@ void BellOp::Describe(Class<BellOp, OperationBase>& c) {
 
 void BellOp::OnPointerClick(const PointerEvent& event) {
     if (IgnoresTap()) return;
-    Bag()->IsSelect(m_FalseItem) ? StartChat(m_FalseChatID) : TryComplete(m_soundName);
+    if (!Bag()->IsSelect(m_FalseItem)) return TryComplete(m_soundName);
+    PlayWrongItem();
+    StartChat(m_FalseChatID);
 }
 
 void M2_WindowEvent::Describe(Class<M2_WindowEvent, OperationBase>& c) {

@@ -17,6 +17,7 @@ void M4SarcophagusOp::Describe(Class<M4SarcophagusOp, OperationBase>& c) {
 
 bool M4SarcophagusOp::HoldsTheTool() const {
     if (IsItemSelect(false)) return true;
+    if (Bag()->IsSelectItem()) PlayWrongItem();
     ShowTopIfSet(Bag()->IsSelectItem() ? m_SelectItem.m_FailedTopTextId : m_SelectItem.m_NoSelectItemTextID);
     return false;
 }

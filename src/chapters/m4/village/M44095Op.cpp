@@ -54,6 +54,8 @@ void M44095Op::OnPointerClick(const PointerEvent& event) {
     } else if (holdsFlour) {
         return AfterChat(m_FlourChatID, {this, [this] { Add(m_FlourItem, m_FlourFirst[0], m_FlourFirsttOpName); }});
     }
+    // Another item, or the same one again, is no use in the bowl as it stands.
+    if (Bag()->IsSelectItem()) PlayWrongItem();
     StartChat(m_NoselectChatID);
 }
 

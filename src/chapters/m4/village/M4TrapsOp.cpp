@@ -1,5 +1,6 @@
 #include "chapters/m4/village/M4TrapsOp.h"
 
+#include "engine/scene/UnderWay.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/Remarks.h"
 
@@ -37,9 +38,14 @@ void M4TrapsOp::OnPointerClick(const PointerEvent& event) {
     if (m_IsRunning || IsDo(m_OperationName)) return;
     if (!m_ItemName.empty()) {
         if (!Bag()->IsSelectItem()) return Explain(m_NoSelectChatID, m_NoSelectTipID);
-        if (!Bag()->IsSelect(m_ItemName)) return Explain(m_WrongChatID, m_WrongTipID);
+        if (!Bag()->IsSelect(m_ItemName)) {
+            PlayWrongItem();
+            return Explain(m_WrongChatID, m_WrongTipID);
+        }
     }
     m_IsRunning = true;
+    // Its clips and chats need no hurrying: a settling quit taps the chats through and lets the time pass.
+    m_UnderWay = UnderWay::Begin(*this, m_OperationName);
     m_Steps.empty() ? Finish() : StartStep(0);
 }
 
@@ -63,6 +69,7 @@ void M4TrapsOp::Finish() {
     SaveDo(m_OperationName);
     Switch(m_EndObjFalse, m_EndObjTrue);
     SetCanTouch(true);
+    UnderWay::End(m_UnderWay);
 }
 
 void M4TrapsOp::Switch(const Objects& off, const Objects& on) const {

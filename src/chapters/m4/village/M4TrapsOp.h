@@ -39,6 +39,7 @@ private:
     void Switch(const Objects& off, const Objects& on) const;
 
     bool m_IsRunning = false;
+    std::uint64_t m_UnderWay = 0;
 };
 
 }  // namespace Quenby

@@ -32,7 +32,10 @@ void SwitchItemOp::OnPointerClick(const PointerEvent& event) {
     const SwitchItem& trade = *current;
 
     if (Bag()->IsSelectItem()) {
-        if (!Bag()->IsSelect(trade.m_GiveItem)) return Explain(trade.m_WrongSelectChatID, trade.m_WrongSelectTipID);
+        if (!Bag()->IsSelect(trade.m_GiveItem)) {
+            PlayWrongItem();
+            return Explain(trade.m_WrongSelectChatID, trade.m_WrongSelectTipID);
+        }
     } else if (!trade.m_GiveItem.empty()) {
         return Explain(trade.m_NoSelectChatID, trade.m_NoSelectTipID);
     }

@@ -12,6 +12,7 @@ void M4Map::Describe(Class<M4Map, GameBase>& c) {
         .Field("m_AllClearTrueObj", &M4Map::m_AllClearTrueObj)
         .Field("m_ItemName", &M4Map::m_ItemName, Names::Item)
         .Field("m_NoSelectTopTip", &M4Map::m_NoSelectTopTip, Names::Text)
+        .Field("m_WrongTopTip", &M4Map::m_WrongTopTip, Names::Text)
         .Field("m_PlaceSound", &M4Map::m_PlaceSound, Names::Sound)
         .Field("m_Drags", &M4Map::m_Drags);
 }
@@ -23,6 +24,10 @@ void M4Map::Init() {
 
 void M4Map::OnPointerClick(const PointerEvent& event) {
     const int piece = SelectedAmong(m_ItemName);
+    if (piece < 0 && Bag()->IsSelectItem()) {
+        PlayWrongItem();
+        return ShowTopIfSet(m_WrongTopTip);
+    }
     if (piece < 0) return;
     if (!Bag()->DeleteItem(m_ItemName[piece])) return ShowTopIfSet(m_NoSelectTopTip);
     SaveDo(m_OpName[piece]);

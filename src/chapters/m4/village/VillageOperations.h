@@ -21,6 +21,8 @@ public:
     std::string m_AllClearOp;
     Objects m_AllClearTrueObj;
     std::string m_NoSelectTopTip;
+    /// Said of an item that is no piece of the map.
+    std::string m_WrongTopTip;
     /// Heard as a piece is laid.
     std::string m_PlaceSound;
 

@@ -82,36 +82,66 @@ GlPainter::~GlPainter() {
     glDeleteVertexArrays(1, &m_VertexArray);
 }
 
-void GlPainter::Paint(const Frame& frame, Vec2 origin, bool hasBars) {
+void GlPainter::Paint(const Frame& frame, const Placement& placement) {
     const auto points = frame.list.Points();
     glBufferData(GL_ARRAY_BUFFER, points.size_bytes(), points.data(), GL_STREAM_DRAW);
-    if (hasBars) {
+    if (placement.hasBars && !placement.keepsPicture && !placement.regions) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         ClearToBlack();
     }
     glEnable(GL_SCISSOR_TEST);
-    PrefetchPictures(frame);
+    PrefetchPictures(frame, placement);
 
     for (const Frame::Step& step : frame.steps) {
         const bool onScreen = step.target == frame.screen;
-        const Target target{onScreen ? 0 : m_Textures.Get(*step.target).Framebuffer(), onScreen ? origin : Vec2(0),
-                            step.target->Size(), step.pixelsPerUnit};
-        const Plan plan =
-            PlanStep(frame.list.Batches().subspan(step.firstBatch, step.endBatch - step.firstBatch), target);
-        if (step.clears && HasArea(plan.bare)) {
-            Select(target, {{0, 0}, target.size});
-            ClearToBlack();
+        const bool onSurface = onScreen && !placement.keepsPicture;
+        const Target target{onSurface ? 0 : m_Textures.Get(*step.target).Framebuffer(),
+                            onSurface ? placement.origin : Vec2(0), step.target->Size(), step.pixelsPerUnit};
+        const Rect whole{{0, 0}, target.size};
+        const std::span<const Rect> areas =
+            onScreen && placement.regions ? std::span<const Rect>(*placement.regions) : std::span(&whole, 1);
+        const auto batches = frame.list.Batches().subspan(step.firstBatch, step.endBatch - step.firstBatch);
+        for (const Rect& area : areas) {
+            const Plan plan = PlanStep(batches, target, area);
+            if (step.clears && HasArea(plan.bare)) {
+                Select(target, area);
+                ClearToBlack();
+            }
+            for (const Job& job : plan.jobs | std::views::reverse) Draw(job, frame.list, target);
         }
-        for (const Job& job : plan.jobs | std::views::reverse) Draw(job, frame.list, target);
     }
+    if (placement.keepsPicture) Show(frame, placement);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // What is on show and was not drawn over stays in GL, for when it is.
+    if (placement.regions) {
+        for (const Batch& batch : frame.list.Batches()) {
+            if (batch.texture) m_Textures.Touch(*batch.texture);
+        }
+        for (const DrawList::Shading& shading : frame.list.Shadings()) {
+            for (const auto& picture : shading.state.pictures) {
+                if (picture.texture) m_Textures.Touch(*picture.texture);
+            }
+        }
+    }
     m_Textures.EndFrame(Time::RealNow());
     // Not in the first frame, whose time a player waits for, but soon after, long before a chapter opens.
     if (m_Painted < 2 && ++m_Painted == 2) WarmMipmaps();
 }
 
-void GlPainter::PrefetchPictures(const Frame& frame) {
+void GlPainter::Show(const Frame& frame, const Placement& placement) {
+    const Vec2 size = frame.screen->Size(), origin = placement.origin;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (placement.hasBars) ClearToBlack();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Textures.Get(*frame.screen).Framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GlPainter::PrefetchPictures(const Frame& frame, const Placement& placement) {
     // Most frames bring nothing new, and need not be planned twice.
     const auto isNew = [this](const Batch& batch) {
         return batch.texture && !batch.texture->IsRenderTexture() && !m_Textures.IsCurrent(*batch.texture);
@@ -119,22 +149,29 @@ void GlPainter::PrefetchPictures(const Frame& frame) {
     if (std::ranges::none_of(frame.list.Batches(), isNew)) return;
     std::vector<Texture*> pictures;
     for (const Frame::Step& step : frame.steps) {
-        PlanStep(frame.list.Batches().subspan(step.firstBatch, step.endBatch - step.firstBatch),
-                 {0, Vec2(0), step.target->Size(), step.pixelsPerUnit}, &pictures);
+        const Target target{0, Vec2(0), step.target->Size(), step.pixelsPerUnit};
+        const Rect whole{{0, 0}, target.size};
+        const bool inPart = step.target == frame.screen && placement.regions;
+        for (const Rect& area : inPart ? std::span<const Rect>(*placement.regions) : std::span(&whole, 1)) {
+            PlanStep(frame.list.Batches().subspan(step.firstBatch, step.endBatch - step.firstBatch), target, area,
+                     &pictures);
+        }
     }
+    // A picture may lie in more than one region.
+    std::ranges::sort(pictures);
+    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
     m_Textures.Prefetch(pictures);
 }
 
-GlPainter::Plan GlPainter::PlanStep(std::span<const Batch> batches, const Target& target,
+GlPainter::Plan GlPainter::PlanStep(std::span<const Batch> batches, const Target& target, const Rect& area,
                                     std::vector<Texture*>* unknown) {
     // An edge through a pixel's centre may fall on either side.
     constexpr float kEdgeDoubt = 0.05f;
-    const Rect whole{{0, 0}, target.size};
     Plan plan;
     std::vector<Rect> covers;
     for (const Batch& batch : batches | std::views::reverse) {
-        const Rect scissor = Uncovered(Intersection(ToPixels(batch.clip, target.pixelsPerUnit), whole), covers);
-        const Rect reach = batch.count > 0 ? ToPixels(batch.bounds, target.pixelsPerUnit, kEdgeDoubt) : whole;
+        const Rect scissor = Uncovered(Intersection(ToPixels(batch.clip, target.pixelsPerUnit), area), covers);
+        const Rect reach = batch.count > 0 ? ToPixels(batch.bounds, target.pixelsPerUnit, kEdgeDoubt) : area;
         // Leaving it out here also spares decoding its picture.
         if (!HasArea(Uncovered(Intersection(reach, scissor), covers))) continue;
 
@@ -142,11 +179,11 @@ GlPainter::Plan GlPainter::PlanStep(std::span<const Batch> batches, const Target
         if (!isKnown) unknown->push_back(batch.texture.Get());
         const Job& job = plan.jobs.emplace_back(Job{&batch, scissor, isKnown && IsOpaque(batch)});
         const Rect filled = ToPixels(Intersection(batch.bounds, batch.clip), target.pixelsPerUnit, -kEdgeDoubt);
-        if (job.opaque && batch.fillsBounds && filled.min.x <= 0 && filled.max.x >= target.size.x) {
+        if (job.opaque && batch.fillsBounds && filled.min.x <= area.min.x && filled.max.x >= area.max.x) {
             covers.push_back(filled);
         }
     }
-    plan.bare = Uncovered(whole, covers);
+    plan.bare = Uncovered(area, covers);
     return plan;
 }
 

@@ -15,8 +15,21 @@ public:
     GlPainter();
     ~GlPainter();
 
-    /// `origin` is where the frame's screen lies on the surface, in pixels. With `hasBars`, the rest is made black.
-    void Paint(const Frame& frame, Vec2 origin, bool hasBars);
+    /// How a frame goes onto the surface.
+    struct Placement {
+        /// Where the frame's screen lies on the surface, in pixels.
+        Vec2 origin{0};
+        /// Whether the surface is larger than the screen, and the rest is made black.
+        bool hasBars = false;
+        /// Drawn into the frame's screen texture, which keeps the picture, and copied from there onto the surface:
+        /// for a surface that loses what was drawn on it once it is shown.
+        bool keepsPicture = false;
+        /// Only these parts of the screen are drawn, in its pixels, over the picture that the last frame left; all of
+        /// it when null.
+        const std::vector<Rect>* regions = nullptr;
+    };
+
+    void Paint(const Frame& frame, const Placement& placement);
 
 private:
     struct Target {
@@ -37,11 +50,14 @@ private:
     };
 
     /// Has the pictures that the frame will draw decoded together.
-    void PrefetchPictures(const Frame& frame);
+    void PrefetchPictures(const Frame& frame, const Placement& placement);
     /// With `unknown`, it uploads nothing, collects there the pictures that are not in GL yet, and takes those to be
     /// translucent: what they prove to hide is decoded too, and let go at the end of the frame.
-    Plan PlanStep(std::span<const DrawList::Batch> batches, const Target& target,
+    /// Only what falls in `area`, in the target's pixels, is planned.
+    Plan PlanStep(std::span<const DrawList::Batch> batches, const Target& target, const Rect& area,
                   std::vector<Texture*>* unknown = nullptr);
+    /// Copies the kept picture onto the surface.
+    void Show(const Frame& frame, const Placement& placement);
     bool IsOpaque(const DrawList::Batch& batch);
     void Draw(const Job& job, const DrawList& list, const Target& target);
     void SetParameters(GlProgram& program, const DrawList::Shading& shading);

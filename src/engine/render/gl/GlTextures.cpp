@@ -93,6 +93,11 @@ bool GlTextures::IsCurrent(const Texture& texture) const {
     return found != m_Entries.end() && !found->second.source.expired() && found->second.revision == texture.Revision();
 }
 
+void GlTextures::Touch(const Texture& texture) {
+    const auto found = m_Entries.find(&texture);
+    if (found != m_Entries.end() && !found->second.unproven) found->second.used = true;
+}
+
 GlTextures::Entry& GlTextures::Put(Texture& texture, GlPixels pixels) {
     if (const auto found = m_Entries.find(&texture); found != m_Entries.end() && found->second.source.expired()) {
         m_Entries.erase(found);

@@ -47,6 +47,8 @@ public:
     void Prefetch(std::span<Texture* const> textures);
     /// Whether GL holds the picture as it is now.
     bool IsCurrent(const Texture& texture) const;
+    /// Counts a copy as used in this frame: it is on show, though the frame did not draw over it.
+    void Touch(const Texture& texture);
     /// Lets go of the copies whose texture is gone or long unused, and of the oldest beyond the budget.
     void EndFrame(double now);
 
