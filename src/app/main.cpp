@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <optional>
 #include <random>
 
@@ -6,6 +7,7 @@
 #include "app/MainLoop.h"
 #include "app/Quit.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Error.h"
 #include "engine/io/Folders.h"
 #include "engine/scene/World.h"
 #include "host/desktop/DesktopHost.h"
@@ -43,7 +45,15 @@ int main(int argc, char** argv) {
         const Options options = Options::Parse(argc, argv, Options::Program::Game);
         Quit::WatchSignals();
         std::optional<DesktopWindow> window;
-        while (Play(options, window) == DesktopHost::AppRequest::Restart && !Quit::IsSignalled()) {
+        try {
+            while (Play(options, window) == DesktopHost::AppRequest::Restart && !Quit::IsSignalled()) {
+            }
+        } catch (const Error& error) {
+            // A refused data folder or settings file. Started from a desktop menu, standard error is seen by nobody.
+            fmt::print(stderr, "{}\n", error.what());
+            std::fflush(stderr);
+            DesktopHost::AlertBeforeStart(error.what());
+            return 1;
         }
         return 0;
     } catch (const std::exception& error) {

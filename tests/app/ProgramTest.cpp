@@ -39,13 +39,24 @@ TEST_F(ProgramTest, WithoutADisplayTheGameSaysSo) {
 }
 
 TEST_F(ProgramTest, BadSettingsAndMissingContentAreNamed) {
-    const std::pair<const char*, const char*> cases[] = {{"{\"developerMode\": ", "not valid JSON"},
-                                                         {"{\"develperMode\": true}", "develperMode"},
-                                                         {"{\"host\": 3}", "host"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"developerMode\": ", "not valid JSON"},
+        {"{\"develperMode\": true}", "develperMode"},
+        {"{\"host\": 3}", "host"},
+        {R"({"cloud": {"transferTimeout": 1e308}})", "transferTimeout"},
+        {R"({"compliance": {"requestSeconds": 1e23}})", "requestSeconds"},
+        {R"({"compliance": {"requestSeconds": -5}})", "1 to 600"},
+        {R"({"BuildSet": {"db": 0.5}})", "BuildSet.db"},
+        {R"({"giftCode": {"amounts": [{"ID": 1, "BuyNum": -1}]}})", "giftCode.amounts[].BuyNum"}};
     for (const auto& [settings, about] : cases) {
         Files::Write(m_Folder / "settings.json", settings);
         ExpectOneSentence(Drive("", "--config settings.json"), about);
     }
+    std::string large(2 << 20, ' ');
+    large += "{}";
+    Files::Write(m_Folder / "settings.json", large);
+    ExpectOneSentence(Drive("", "--config settings.json"), "larger than");
+    ExpectOneSentence(Drive("", "--config /dev/zero"), "larger than");
     ExpectOneSentence(Drive("", "--content nowhere"), "nowhere/Linux/gamedatas is missing");
 }
 

@@ -112,10 +112,20 @@ TEST_F(GameWindowTest, StartsOfflineRefusesASecondGameAndClosesCleanly) {
     ASSERT_TRUE(Eventually([] { return Resize(kSize); }));
     EXPECT_TRUE(ClickUntilSaved({{320, 400}}, "First_M1"));
 
-    const CommandResult second = RunCommand(Command("quenby", "game"));
-    EXPECT_EQ(second.status, 1);
-    EXPECT_NE(second.output.find(m_Folder / "game"), std::string::npos) << second.output;
-
+    // As a desktop menu would start it, where nobody sees standard error: the refusal shows in an alert too, which
+    // holds the second game until its OK is clicked. The alert is centred on the screen, right of the game.
+    const std::string output = m_Folder / "second.txt", status = m_Folder / "second.status";
+    BackgroundProcess second(
+        fmt::format("sh -c '{} >{} 2>&1; echo $? >{}'", Command("quenby", "game"), output, status));
+    ASSERT_TRUE(
+        Eventually([&] { return Files::Read(output).value_or("").find(m_Folder / "game") != std::string::npos; }));
+    std::this_thread::sleep_for(2s);
+    EXPECT_FALSE(Files::IsFile(status)) << "it did not wait for the alert";
+    EXPECT_TRUE(Eventually([&] {
+        RunCommand("xdotool mousemove 700 475 click 1");
+        return Files::IsFile(status);
+    }));
+    EXPECT_EQ(Files::Read(status), "1\n");
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_EQ(Files::Read(m_Folder / "game/logs/game.log").value().find("error: "), std::string::npos);
 }

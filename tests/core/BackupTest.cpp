@@ -154,7 +154,8 @@ TEST_F(BackupTest, ABackupIsMadeListedRestoredAndDeleted) {
     ArchiveUtil::BakArchiv("first");
     Step();
     EXPECT_TRUE(TakeError("could not be made"));
-    EXPECT_TRUE(Files::ListFolder(m_Folder / "files/zip").empty()) << "the earlier backup lies beside the game's folder";
+    EXPECT_TRUE(Files::ListFolder(m_Folder / "files/zip").empty())
+        << "the earlier backup lies beside the game's folder";
     WorldDisk().beforeStep = nullptr;
 
     const List<std::string> backups = ArchiveUtil::GetArchivList().value();
@@ -164,9 +165,11 @@ TEST_F(BackupTest, ABackupIsMadeListedRestoredAndDeleted) {
     EXPECT_TRUE(TakeError("存档解压失败!"));
     TakeError("absent.zip");
     EXPECT_EQ(host.Request(), DesktopHost::AppRequest::None);
+    EXPECT_TRUE(Files::IsFolder(m_Folder / "generations"));
     ArchiveUtil::RecoverArchiv(backups[0]);
     Step();
     EXPECT_EQ(host.Request(), DesktopHost::AppRequest::Exit);
+    EXPECT_FALSE(Files::IsFolder(m_Folder / "generations")) << "they belong to the files that the backup replaced";
 
     StartGame();
     EXPECT_EQ(DataMgr::Gold(), 5);

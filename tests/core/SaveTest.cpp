@@ -7,10 +7,12 @@
 #include "core/lib/FileUtil.h"
 #include "core/save/DataMgr.h"
 #include "core/save/KvData.h"
+#include "core/save/SaveNotices.h"
 #include "core/save/SqlData.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Generations.h"
 #include "engine/io/Preferences.h"
 #include "support/GameTables.h"
 #include "support/Process.h"
@@ -107,7 +109,6 @@ TEST_F(SaveTest, PlainJsonAByteOrderMarkAndNullsAreAccepted) {
     for (const std::string& bytes : {json, "\xEF\xBB\xBF" + json, "\xEF\xBB\xBF" + Crypto::ToBase64(json) + "\n"}) {
         Plant("Mission1", bytes);
         Plant("Mission1Bag", R"({"m_BagData":null})");
-        Plant("Mission1Mail", "");
         Data::GetMissionDatas(1);
         EXPECT_EQ(DataMgr::GetString("N", "default"), "default");
         DataMgr::SaveDo("K");
@@ -118,26 +119,157 @@ TEST_F(SaveTest, PlainJsonAByteOrderMarkAndNullsAreAccepted) {
     EXPECT_FALSE(Files::IsFolder(m_Folder / "damaged"));
 }
 
-TEST_F(SaveTest, AnUnreadableArchiveOpensEmptyAndIsCopiedBeforeItIsOverwritten) {
-    const std::string good = Crypto::ToBase64(R"({"m_ClueData":{"1_1":1}})");
-    const std::string damaged[] = {good.substr(0, 16),
-                                   good.substr(0, 17),
-                                   "[1]",
-                                   std::string(9, '\0'),
-                                   R"({"m_ClueData":{"1_1":1,"1_2":"x"}})",
-                                   std::string(100'000, '[')};
-    int number = 0;
-    for (const std::string& bytes : damaged) {
-        Plant("Mission1Clues", bytes);
-        Data::GetMissionDatas(1);
-        EXPECT_EQ(Data::GetArcCluesCount(), 0);
-        EXPECT_TRUE(Files::Read(PathOf("Mission1Clues")) == bytes);
-        Data::SaveClue("1_3");
-        Data::SaveClue("1_3", 1);
+/// The ways a disk or a hand can leave an archive; each takes the data folder and the archive's path.
+const std::pair<const char*, void (*)(const std::string&)> kDamages[] = {
+    {"cut short", [](const std::string& path) { Files::Write(path, Files::Read(path)->substr(0, 9)); }},
+    {"one byte changed",
+     [](const std::string& path) {
+         std::string bytes = *Files::Read(path);
+         bytes[bytes.size() / 2] ^= 0x5a;
+         Files::Write(path, bytes);
+     }},
+    {"emptied", [](const std::string& path) { Files::Write(path, ""); }},
+    {"zeroed", [](const std::string& path) { Files::Write(path, std::string(9, '\0')); }},
+    {"another record", [](const std::string& path) { Files::Write(path, "[1]"); }},
+    {"a wrong type", [](const std::string& path) { Files::Write(path, R"({"m_BagData":["Coin",2]})"); }},
+    {"nested too deep", [](const std::string& path) { Files::Write(path, std::string(100'000, '[')); }},
+    {"a folder in its place",
+     [](const std::string& path) {
+         Files::Remove(path);
+         Files::MakeFolder(path + "/inside");
+     }},
+    {"unreadable",
+     [](const std::string& path) {
+         // Once: the file that takes its place reads.
+         WorldDisk().beforeStep = [path, isRead = false](std::string_view step, const std::string& at) mutable {
+             if (step == "read" && at == path && !std::exchange(isRead, true)) {
+                 throw DiskError(EACCES, "Cannot open it: Permission denied");
+             }
+         };
+     }},
+};
+
+TEST_F(SaveTest, ADamagedArchiveIsKeptAsideAtOnceAndItsChapterGoesBackToTheNewestStateThatReadsWhole) {
+    const auto play = [this] {
+        NewWorld();
+        Files::RemoveFolder(m_Folder / "files");
+        Files::RemoveFolder(m_Folder / "generations");
+        Files::RemoveFolder(m_Folder / "damaged");
+        Open();
+        Data::SaveGetBagData("Coin");
         Step();
-        EXPECT_TRUE(Files::Read(m_Folder / fmt::format("damaged/Mission1Clues.{}", ++number)) == bytes) << number;
+        // One action: the wrench is taken, and its key saved.
+        Data::SaveGetBagData("Wrench");
+        Data::SaveData("WrenchTaken", "1");
+        Step();
+        m_World.reset();
+    };
+    const auto reopen = [this](const std::function<void(const std::string&)>& damage) {
+        NewWorld();
+        if (damage) damage(PathOf("Mission1Bag"));
+        Open();
+        const std::optional<SaveNotices::Notice> notice = SaveNotices::Take();
+        const bool isTold = notice && SaveNotices::IsDamage(notice->kind) && !SaveNotices::Take();
+        return std::pair(isTold, notice ? notice->kind : SaveNotices::Kind::SavingAgain);
+    };
+    for (const auto& [way, damage] : kDamages) {
+        SCOPED_TRACE(way);
+        play();
+        const auto [isTold, kind] = reopen(damage);
+        EXPECT_TRUE(isTold);
+        EXPECT_EQ(kind, SaveNotices::Kind::DamagedNothingLost);
+        EXPECT_EQ(Data::GetArcBagItems(), (List<std::string>{"Coin", "Wrench"}));
+        EXPECT_TRUE(DataMgr::IsDo("WrenchTaken"));
+        // The copy is there before anything is saved, beside the persistent folder and not in it.
+        EXPECT_EQ(Files::ListFolder(m_Folder / "damaged").size(), 1u);
+        EXPECT_TRUE(Files::IsFile(m_Folder / "damaged/Mission1Bag.1") ||
+                    Files::IsFolder(m_Folder / "damaged/Mission1Bag.1"));
+        WorldDisk().beforeStep = nullptr;
+        Step();
+        m_World.reset();
+        EXPECT_FALSE(reopen({}).first);
+        EXPECT_EQ(Data::GetArcBagItems().size(), 2u);
     }
-    EXPECT_EQ(Files::ListFolder(m_Folder / "damaged").size(), std::size(damaged));
+
+    // When the last generation is damaged too, the whole chapter goes back one action, so that the bag and the keys
+    // still agree.
+    play();
+    NewWorld();
+    const std::string newest = Generations::List().front().folder;
+    Files::Write(newest + "/files/quenby/data/Mission1Bag", "garbage");
+    auto [isTold, kind] = reopen([](const std::string& path) { Files::Write(path, ""); });
+    EXPECT_TRUE(isTold);
+    EXPECT_EQ(kind, SaveNotices::Kind::DamagedWentBack);
+    EXPECT_EQ(Data::GetArcBagItems(), (List<std::string>{"Coin"}));
+    EXPECT_FALSE(DataMgr::IsDo("WrenchTaken"));
+    m_World.reset();
+
+    // With nothing that reads, the chapter starts over, rather than keep keys for items it lost.
+    NewWorld();
+    Files::RemoveFolder(m_Folder / "generations");
+    std::tie(isTold, kind) = reopen([](const std::string& path) { Files::Write(path, ""); });
+    EXPECT_TRUE(isTold);
+    EXPECT_EQ(kind, SaveNotices::Kind::DamagedStartedOver);
+    EXPECT_TRUE(Data::GetArcBagItems().empty());
+    EXPECT_FALSE(DataMgr::IsDo("WrenchTaken"));
+    EXPECT_EQ(Files::ListFolder(m_Folder / "damaged").size(), 2u);
+}
+
+TEST_F(SaveTest, AFileReplacedWholeIsTakenAsItIsAndEarlierSavesOfADeletedFolderAreNotUsed) {
+    Data::SaveGetBagData("Coin");
+    Step();
+    Data::SaveGetBagData("Wrench");
+    Step();
+    m_World.reset();
+    // As a hand or a copied save would: a new file, which reads.
+    Files::Replace(PathOf("Mission1Bag"), Crypto::ToBase64(R"({"m_BagData":["Map"]})"));
+    Restart();
+    EXPECT_FALSE(SaveNotices::Take());
+    EXPECT_EQ(Data::GetArcBagItems(), (List<std::string>{"Map"}));
+    m_World.reset();
+
+    // The player starts over by deleting the folder; a damaged file later does not bring back the old progress.
+    Files::RemoveFolder(m_Folder / "files");
+    NewWorld();
+    Open();
+    DataMgr::SaveDo("Fresh");
+    Step();
+    m_World.reset();
+    Files::Write(PathOf("Mission1"), "");
+    Restart();
+    const std::optional<SaveNotices::Notice> notice = SaveNotices::Take();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->kind, SaveNotices::Kind::DamagedStartedOver) << "this folder's own save reads";
+    EXPECT_TRUE(DataMgr::IsDo("Fresh"));
+    EXPECT_TRUE(Data::GetArcBagItems().empty());
+}
+
+TEST_F(SaveTest, ThePlayerIsToldOnceWhenSavingStopsAndAgainWhenItWorksAgain) {
+    Step();
+    SaveNotices::Take();
+    int refused = 0;
+    for (const int cause : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(cause);
+        WorldDisk().beforeStep = [&](std::string_view step, const std::string&) {
+            if (step == "sync") ++refused, throw DiskError(cause, "Cannot sync it");
+        };
+        DataMgr::SetGold(7 + cause);
+        Step();
+        DataMgr::SetGold(8 + cause);
+        Step(200);
+        EXPECT_GE(refused, 3);  // tried again without further changes
+        const std::optional<SaveNotices::Notice> notice = SaveNotices::Take();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->kind, cause == ENOSPC ? SaveNotices::Kind::DiskFull : SaveNotices::Kind::NotWritable);
+        EXPECT_FALSE(SaveNotices::Take());
+
+        WorldDisk().beforeStep = nullptr;
+        Step(61);
+        EXPECT_EQ(SaveNotices::Take()->kind, SaveNotices::Kind::SavingAgain);
+        Restart();
+        EXPECT_EQ(DataMgr::Gold(), 8 + cause);
+        refused = 0;
+    }
 }
 
 /// Starts the game in a process of its own on the data folder and plays one frame of `tap`, killed before its file

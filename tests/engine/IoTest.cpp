@@ -100,8 +100,9 @@ TEST_F(JournalTest, ADiskThatFillsAtAnyStepLeavesAllOfTheFrameOrNone) {
     for (int room = 0;; ++room) {
         StartAfresh();
         int left = room;
-        WorldDisk().beforeStep = [&](std::string_view, const std::string&) {
-            if (left-- <= 0) Fail("No space left on device");
+        // A full disk still reads.
+        WorldDisk().beforeStep = [&](std::string_view step, const std::string&) {
+            if (step != "read" && left-- <= 0) Fail("No space left on device");
         };
         PlayFrame();
         EXPECT_EQ(Journal::Read(PathOf("c")), "c1") << "the game goes on with what it wrote";

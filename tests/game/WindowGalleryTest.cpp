@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <set>
 
-#include "drive/Headless.h"
 #include "core/assets/AssetBundleManager.h"
-#include "engine/scene/Template.h"
+#include "core/save/SaveNotices.h"
+#include "drive/Headless.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "game/flow/Window_Notice.h"
 #include "game/flow/Window_Transitions.h"
@@ -70,6 +71,16 @@ TEST_F(WindowGallery, EveryWindowFitsItsWordsInEveryLanguage) {
         Window_CW::OpenWindow()->ShowLeaveGame({});
         Look("leave");
         Close(WindowName::Window_CW);
+        // What the player is told about their saves, through the way that the game tells it. A day ago gives the
+        // longest time.
+        using Kind = SaveNotices::Kind;
+        for (const Kind kind : {Kind::DamagedNothingLost, Kind::DamagedWentBack, Kind::DamagedStartedOver,
+                                Kind::DiskFull, Kind::NotWritable, Kind::SavingAgain}) {
+            SaveNotices::Add({kind, std::chrono::system_clock::now() - std::chrono::hours(25)});
+            Look(fmt::format("saves{}", static_cast<int>(kind)));
+            EXPECT_TRUE(Object::FindActiveOfType<Window_CW>());
+            Close(WindowName::Window_CW);
+        }
         Pop_Rate::OpenRate(Unowned([](int) {}));
         m_Pilot.Wait(1);
         m_Pilot.Tap("Pop_Rate/Star3");

@@ -1,9 +1,11 @@
 #include "core/audio/SoundManager.h"
 #include "core/config/ConfigRows.h"
+#include "core/lib/Extension.h"
 #include "core/localization/LanguageManager.h"
 #include "core/save/DataMgr.h"
 #include "engine/assets/Bundle.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/io/Files.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -121,6 +123,39 @@ TEST_F(WindowsTest, ReturningToTheTitleDropsDialogueUnwatched) {
     Window_Chat::StartChat("Talk_Short", Note("afresh"));
     ReadDialogue();
     EXPECT_EQ(m_Notes, List<std::string>{"afresh"});
+}
+
+TEST_F(WindowsTest, ThePlayerIsToldOnceWhenProgressCannotBeSavedAndAgainWhenItCan) {
+    m_Content = "content";
+    OpenTitle();
+    const auto shown = [] {
+        const Ref<Window_CW> box = Object::FindActiveOfType<Window_CW>();
+        return box ? box->m_CWContent->GetText() : "";
+    };
+    testing::internal::CaptureStderr();
+    WorldDisk().beforeStep = [](std::string_view step, const std::string& path) {
+        if (step == "rename") throw DiskError(ENOSPC, fmt::format("Cannot replace {}: No space left on device", path));
+    };
+    DataMgr::SetGold(3);
+    m_Pilot.Wait(0.5f);
+    EXPECT_EQ(shown(), ToLanguage("Save_DiskFull"));
+    m_Pilot.PressButton("Window_CW.Btn_CWYes");
+    // Still failing, with more to save: not told again.
+    DataMgr::SetGold(4);
+    m_Pilot.Wait(3);
+    EXPECT_EQ(shown(), "");
+
+    WorldDisk().beforeStep = nullptr;
+    m_Pilot.Wait(1.5f);
+    EXPECT_EQ(shown(), ToLanguage("Save_SavingAgain"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no space left"), std::string::npos) << said;
+    EXPECT_NE(said.find("saved again"), std::string::npos) << said;
+    m_Pilot.PressButton("Window_CW.Btn_CWYes");
+
+    OpenTitle();
+    EXPECT_EQ(DataMgr::Gold(), 4);
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(WindowsTest, AQuestionThatReplacesClueCardsStaysOpenAndTheirActionsRun) {

@@ -40,11 +40,17 @@ TEST_F(DesktopHostTest, MessagesArriveInOrderAndNoAlertIsAnsweredUnseen) {
 }
 
 TEST_F(DesktopHostTest, OnlyWebAddressesAreLinksAndNoneOpensWithoutAWindow) {
-    EXPECT_TRUE(DesktopHost::IsWebAddress("https://example.org/a?b=c&d"));
+    for (const char* url : {"https://example.org/a?b=c&d", "HTTP://EXAMPLE.ORG/", "Https://example.org"}) {
+        EXPECT_TRUE(DesktopHost::IsWebAddress(url)) << url;
+    }
     for (const char* url : {"", "file:///etc/passwd", "market://x", "--help", "http://", "http:///x", "http://a\nb"}) {
         EXPECT_FALSE(DesktopHost::IsWebAddress(url)) << url;
     }
     EXPECT_FALSE(Host::Current().OpenUrl("https://example.org/"));
+    // A link cannot forge a line of the log.
+    EXPECT_FALSE(Host::Current().OpenUrl("x\n===[Cloud]==:  forged\x1b[2J"));
+    EXPECT_EQ(CountLines("no web address: \"x\\n===[Cloud]==:  forged\\x1b[2J\""), 1);
+    TakeError("");
 }
 
 TEST_F(DesktopHostTest, TheLanguageFollowsTheLocale) {

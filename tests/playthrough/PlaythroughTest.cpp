@@ -11,12 +11,16 @@
 
 #include "core/audio/SoundManager.h"
 #include "core/config/ConfigTables.h"
+#include "core/lib/Extension.h"
 #include "core/save/GameDataManager.h"
 #include "drive/Headless.h"
 #include "drive/Reach.h"
 #include "drive/Script.h"
 #include "drive/Walkthrough.h"
+#include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
+#include "engine/io/Journal.h"
+#include "engine/io/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
@@ -28,6 +32,7 @@
 #include "game/scene/PopMgr.h"
 #include "game/story/Window_Chat.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/Window_CW.h"
 #include "phone/hints/TipManager.h"
 #include "phone/hints/Window_Tips.h"
 #include "puzzles/locks/LockBase.h"
@@ -57,6 +62,22 @@ std::multiset<std::string> BagContents() {
         if (slot->m_Info) names.insert(slot->m_Info->m_ItemName);
     }
     return names;
+}
+
+/// Whether `whole` has all that `part` has: each member with a value that holds the part's, each list item.
+bool Holds(const Value& whole, const Value& part) {
+    if (part.IsObject()) {
+        return whole.IsObject() && std::ranges::all_of(part.AsObject(), [&](const auto& member) {
+                   const Value* there = whole.Find(member.first);
+                   return there && Holds(*there, member.second);
+               });
+    }
+    if (part.IsArray()) {
+        return whole.IsArray() && std::ranges::all_of(part.AsArray(), [&](const Value& item) {
+                   return std::ranges::find(whole.AsArray(), item) != whole.AsArray().end();
+               });
+    }
+    return whole == part;
 }
 
 /// The plain items in the bag, in its order.
@@ -322,6 +343,116 @@ TEST_P(Playthrough, CanBeFinishedAfterAKillAtAnySave) {
         }
     }
     fmt::print("{} saves, every {} tried\n", taken, stride);
+}
+
+TEST_P(Playthrough, SaysSoKeepsTheCopyAndCanBeFinishedWhenAnArchiveIsDamaged) {
+    // The ways that a disk or a hand can leave a file. Being unreadable is played through the disk's read step,
+    // since the tests may run as a user who can read anything.
+    using Damage = std::function<void(const std::string& path)>;
+    const std::pair<const char*, Damage> ways[] = {
+        {"cut short", [](const std::string& path) { Files::Write(path, Files::Read(path)->substr(0, 7)); }},
+        {"one byte changed",
+         [](const std::string& path) {
+             std::string bytes = *Files::Read(path);
+             bytes[bytes.size() / 2] ^= 0x5a;
+             Files::Write(path, bytes);
+         }},
+        {"emptied", [](const std::string& path) { Files::Write(path, ""); }},
+        {"a folder in its place",
+         [](const std::string& path) {
+             Files::Remove(path);
+             Files::MakeFolder(path + "/inside");
+         }},
+        {"unreadable", {}},
+    };
+
+    // The middle of the chapter.
+    struct Middle {};
+    Begin();
+    {
+        int saves = 0;
+        const Watch watch(
+            *this,
+            [&](std::string_view step, const std::string& path) {
+                saves += step == "rename" && path.ends_with(fmt::format("/Mission{}", GetParam()));
+            },
+            [&] {
+                if (saves > 25) throw Middle{};
+            });
+        try {
+            PlayToEnd(Walkthrough::Puzzles::Skip);
+        } catch (const Middle&) {
+        }
+    }
+    m_World.reset();
+    const TempFolder sound;
+    fs::copy(m_Folder.Path(), sound.Path(), fs::copy_options::recursive);
+    std::vector<std::string> archives;
+    for (const Files::Entry& entry : Files::ListFolder(sound / "files/quenby/data")) archives.push_back(entry.name);
+    ASSERT_GE(archives.size(), 5u);
+
+    int tried = 0;
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        for (std::size_t archive = 0; archive < archives.size(); ++archive) {
+            if (!IsFullSweep() && archive != (way + 2 * GetParam()) % archives.size()) continue;
+            const std::string& name = archives[archive];
+            SCOPED_TRACE(fmt::format("{}, {}", name, ways[way].first));
+            ++tried;
+            // The folder "files" itself stays the one that was played in: the game keeps earlier saves only for it.
+            for (const std::string& folder : {std::string(m_Folder.Path()), m_Folder / "files"}) {
+                for (const Files::Entry& entry : Files::ListFolder(folder)) {
+                    if (entry.path != m_Folder / "files") fs::remove_all(entry.path);
+                }
+            }
+            for (const Files::Entry& entry : Files::ListFolder(sound.Path())) {
+                if (entry.name != "files") fs::copy(entry.path, m_Folder / entry.name, fs::copy_options::recursive);
+            }
+            fs::copy(sound / "files", m_Folder / "files", fs::copy_options::recursive);
+            const std::string path = m_Folder / ("files/quenby/data/" + name);
+            const std::string before = *Files::Read(path);
+            if (ways[way].second) {
+                ways[way].second(path);
+                m_MakeHost = {};
+            } else {
+                m_MakeHost = [path]() -> std::shared_ptr<Host> {
+                    WorldDisk().beforeStep = [path, isRead = false](std::string_view step,
+                                                                    const std::string& at) mutable {
+                        if (step == "read" && at == path && !std::exchange(isRead, true)) {
+                            throw DiskError(EACCES, fmt::format("Cannot open {}: Permission denied", at));
+                        }
+                    };
+                    return nullptr;
+                };
+            }
+
+            bool isTold = false;
+            m_AfterFrame = [&] {
+                const Ref<Window_CW> box = Object::FindActiveOfType<Window_CW>();
+                if (isTold || !box || box->m_CWContent->GetText() != ToLanguage("Save_DamagedNothingLost")) return;
+                isTold = true;
+                EXPECT_FALSE(box->m_CWContent->Overflows());
+                // What the game has done since may add to it; nothing of it may be missing.
+                EXPECT_TRUE(Holds(ParseJson(Crypto::FromBase64(Journal::Read(path).value_or(""))),
+                                  ParseJson(Crypto::FromBase64(before))))
+                    << "the game went back further than the damage";
+            };
+            try {
+                Boot();
+                m_Pilot.StartGame();
+                m_Pilot.Settle();
+                EXPECT_TRUE(isTold);
+                const std::string copy = m_Folder / ("damaged/" + name + ".1");
+                EXPECT_TRUE(Files::IsFile(copy) || Files::IsFolder(copy));
+                m_AfterFrame = {};
+                Finish("any");
+            } catch (const Error& error) {
+                ADD_FAILURE() << error.what();
+            }
+            m_AfterFrame = {};
+            m_MakeHost = {};
+        }
+    }
+    fmt::print("{} archives, {} cases\n", archives.size(), tried);
 }
 
 TEST_P(Playthrough, EveryTextFitsInEveryLanguage) {

@@ -1,5 +1,9 @@
+#include "core/lib/StringUtil.h"
+#include "core/save/FileManager.h"
 #include "core/save/GameDataManager.h"
 #include "drive/solve/Moves.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
 #include "engine/time/Random.h"
 #include "game/hud/Window_Main.h"
 #include "game/scene/PopMgr.h"
@@ -478,9 +482,19 @@ TEST_F(LockTest, TheRewardsComeInOrderAndOnlyTheDueItemsGo) {
     const LockBase& lock = Show("LockSelectBase");
     bool savedFirst = false;
     m_Lock->EndEvent.AddListener(Unowned([&] { savedFirst = DataMgr::IsDo(lock.m_OpreationName); }));
+    // A kill as the first grant reaches the disk must find the key there already, or the next start would pay the
+    // rewards again for a lock that it sees unsolved.
+    std::optional<bool> keyOnDiskAtFirstGrant;
+    const std::string store = Files::Join(FileManager::savePath(), GameDataManager::GetState().m_MissionFileName);
+    WorldDisk().beforeStep = [&](std::string_view step, const std::string& path) {
+        if (step != "rename" || !path.ends_with("Bag") || keyOnDiskAtFirstGrant) return;
+        keyOnDiskAtFirstGrant = Contains(Crypto::FromBase64(Files::Read(store).value_or("")), lock.m_OpreationName);
+    };
     m_Pilot.Solve(*m_Lock);
+    WorldDisk().beforeStep = nullptr;
     ExpectSolved(1);
     EXPECT_TRUE(savedFirst);
+    EXPECT_EQ(keyOnDiskAtFirstGrant, true);
     const auto& bag = GameDataManager::GetArcBagItems();
     const auto prize = std::ranges::find(bag, std::string(kPrize));
     ASSERT_NE(prize, bag.end());

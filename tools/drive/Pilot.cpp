@@ -116,6 +116,15 @@ void Pilot::WaitForTitle() {
 }
 
 void Pilot::StartGame() {
+    // What the title has to say first, about the saves, is read and acknowledged.
+    for (float waited = 0; waited <= kShortPatience; waited += kGlanceTime) {
+        if (IsShowing(WindowName::Window_CW)) {
+            TapIfThere("Window_CW.Btn_CWYes");
+        } else if (const Ref<Object> start = ButtonFor("Window_Start.Btn_Start"); start && CanTap(*start)) {
+            break;
+        }
+        Step(kGlanceFrames);
+    }
     PressButton("Window_Start.Btn_Start");
     WaitUntil([] { return Chapter() || IsShowing(WindowName::Window_Notice); }, kShortPatience, "the chapter to open");
 }

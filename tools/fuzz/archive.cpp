@@ -4,6 +4,7 @@
 #include "core/save/ChapterArchives.h"
 #include "core/save/FileManager.h"
 #include "core/save/TemplateData.h"
+#include "engine/io/Folders.h"
 
 namespace {
 
@@ -28,5 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAndWrite<Archive_PhoneChatData>(fileName);
     ReadAndWrite<Archive_MailData>(fileName);
     ReadAndWrite<Archive_ClueData>(fileName);
+    // What damaged inputs leave aside would only grow.
+    Files::RemoveFolder(Files::Join(Folders::Data(), "damaged"));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Generations.h"
 #include "engine/io/Zip.h"
 #include "engine/scene/World.h"
 #include "host/Host.h"
@@ -125,6 +126,8 @@ void ArchiveUtil::RecoverArchiv(const std::string& filePath, Failure failed) {
     const auto finish = [failed, filePath](bool ok, const std::string&) {
         if (ok) {
             RunGuarded(nullptr, [&] { RemoveWhatTheBackupLacks(filePath); });
+            // What is kept of earlier saves belongs to the files that the backup replaced.
+            Generations::Forget();
             return Tools::ExitGame();
         }
         Log::e("存档解压失败!");

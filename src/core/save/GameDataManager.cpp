@@ -67,6 +67,11 @@ void GameDataManager::GetMissionDatas(int missionIndex) {
     data.m_PhoneChatsName = files.chats;
     data.m_MailName = files.mail;
     data.m_ClueFileName = files.clues;
+    FileManager::Mend({FileManager::Archive::Of<Archive_MissionData>(files.store),
+                       FileManager::Archive::Of<Archive_BagData>(files.bag),
+                       FileManager::Archive::Of<Archive_PhoneChatData>(files.chats),
+                       FileManager::Archive::Of<Archive_MailData>(files.mail),
+                       FileManager::Archive::Of<Archive_ClueData>(files.clues)});
     Store() = TemplateData::Create<Archive_MissionData>(files.store);
     Bag() = Archive_BagData::Create(files.bag);
     Chats() = Archive_PhoneChatData::Create(files.chats);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Quenby {
@@ -18,9 +19,32 @@ Sinks& TheSinks() {
     return sinks;
 }
 
+/// One record is one line, whatever a setting, a reply or a file put into it: a newline in a link could otherwise
+/// forge a line of its own.
+std::string Escaped(std::string_view message) {
+    std::string text;
+    text.reserve(message.size());
+    for (const char c : message) {
+        switch (c) {
+            case '\n': text += "\\n"; break;
+            case '\r': text += "\\r"; break;
+            case '\t': text += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') {
+                    text += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+                } else {
+                    text += c;
+                }
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
-void WriteLog(LogLevel level, std::string_view message) {
+void WriteLog(LogLevel level, std::string_view raw) {
+    const std::string escaped = Escaped(raw);
+    const std::string_view message = escaped;
     Sinks& sinks = TheSinks();
     const std::lock_guard lock(sinks.mutex);
     if (sinks.receivers.empty() && level != LogLevel::Info) fmt::print(stderr, "{}\n", message);

@@ -14,6 +14,8 @@
 
 namespace Quenby {
 
+bool DiskError::IsFull() const { return m_Code == ENOSPC || m_Code == EDQUOT; }
+
 DiskOptions& WorldDisk() { return PerWorld<DiskOptions>(); }
 
 namespace Files {
@@ -26,7 +28,7 @@ constexpr std::size_t kReadBlock = 16 * 1024;
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 [[noreturn]] void FailTo(std::string_view verb, const std::string& path, std::error_code cause = LastError()) {
-    Fail("Cannot {} {}: {}", verb, path, cause.message());
+    throw DiskError(cause.value(), fmt::format("Cannot {} {}: {}", verb, path, cause.message()));
 }
 
 void Announce(const DiskOptions& disk, std::string_view step, const std::string& path) {

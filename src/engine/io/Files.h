@@ -6,15 +6,30 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Error.h"
+
 namespace Quenby {
 
 /// How changes reach the disk.
 struct DiskOptions {
     /// Whether a write waits until it would survive a power cut. A headless run needs to survive only a kill.
     bool sync = true;
-    /// Told each step ("create", "write", "sync", "rename", "link", "remove") before it is taken.
-    /// A test ends the process there, or raises an Error to make the step fail.
+    /// Told each step ("create", "write", "sync", "rename", "link", "remove", and "read" of the journal's files)
+    /// before it is taken.
+    /// A test ends the process there, or raises an Error (a DiskError to give a reason) to make the step fail.
     std::function<void(std::string_view step, const std::string& path)> beforeStep;
+};
+
+/// A file step that the system refused, with its reason (an errno value), so that a full disk can be told apart.
+class DiskError : public Error {
+public:
+    DiskError(int code, const std::string& message) : Error(message), m_Code(code) {}
+    int Code() const { return m_Code; }
+    /// No space left on the disk, or in the player's share of it.
+    bool IsFull() const;
+
+private:
+    int m_Code;
 };
 
 /// The current world's options. Main thread only; a worker is handed a copy.

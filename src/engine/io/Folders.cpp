@@ -76,8 +76,13 @@ std::string Folders::KeepDamaged(const std::string& path) {
     Files::MakeFolder(folder);
     for (int number = 1;; ++number) {
         std::string copy = fmt::format("{}/{}.{}", folder, Files::NameOf(path), number);
-        if (Files::IsFile(copy)) continue;
-        Files::Link(path, copy, WorldDisk());
+        if (Files::IsFile(copy) || Files::IsFolder(copy)) continue;
+        // A folder in a file's place is moved aside whole, which also clears the way for the file.
+        if (Files::IsFolder(path)) {
+            Files::Rename(path, copy, WorldDisk());
+        } else {
+            Files::Link(path, copy, WorldDisk());
+        }
         return copy;
     }
 }

@@ -23,6 +23,7 @@ public:
     static const std::string& Content();
 
     /// Keeps a copy of a file that cannot be understood, in "damaged" in the data folder, and answers the copy's path.
+    /// A folder that stands where a file should is moved there.
     static std::string KeepDamaged(const std::string& path);
 };
 

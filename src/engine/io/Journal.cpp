@@ -6,6 +6,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Generations.h"
 #include "engine/scene/World.h"
 
 // The folder "journal" is empty between frames. Before a file first changes, an entry there says how to undo that:
@@ -23,6 +24,8 @@ constexpr std::string_view kOldPrefix = "old-";
 constexpr std::string_view kNewPrefix = "new-";
 constexpr std::string_view kCommitMark = "committed";
 constexpr std::string_view kDraft = "draft";
+/// How often owed changes are tried again when nothing new comes to carry them.
+constexpr int kRetryFrames = 60;
 
 std::string InJournal(std::string_view name) { return fmt::format("{}/journal/{}", Folders::Data(), name); }
 
@@ -56,7 +59,12 @@ void UndoUncommitted() {
         // Also after a rename, which leaves both names when they already are one file.
         Files::Remove(entry.path, disk);
     }
-    if (committed) Files::Remove(InJournal(kCommitMark), disk);
+    if (committed) {
+        Generations::Publish(disk);
+        Files::Remove(InJournal(kCommitMark), disk);
+    } else {
+        Generations::Discard();
+    }
 }
 
 /// The changes since the last commit.
@@ -69,6 +77,8 @@ public:
         World::Current().AddSystem(Phase::Commit, {this, &Transaction::EndFrame});
     }
     ~Transaction() override {
+        // Whoever listens may be gone already.
+        m_Told = nullptr;
         RunGuarded(nullptr, [this] { Settle(); });
     }
 
@@ -89,6 +99,8 @@ public:
         return change && change->isOwed ? change->bytes : Files::Read(path);
     }
 
+    bool HasChanged(const std::string& path) const { return m_Changes.Find(path) != nullptr; }
+
     void Settle() {
         if (m_Changes.empty() || TryCommit()) return;
         m_Changes.clear();
@@ -106,7 +118,13 @@ private:
     };
 
     void EndFrame() {
-        if (std::exchange(m_ChangedThisFrame, false) && !m_Changes.empty()) TryCommit();
+        const bool isRetryDue = m_Trouble != Journal::Trouble::None && ++m_FramesSinceTry >= kRetryFrames;
+        if ((std::exchange(m_ChangedThisFrame, false) || isRetryDue) && !m_Changes.empty()) TryCommit();
+    }
+
+    void SetTrouble(Journal::Trouble trouble, const std::string& detail) {
+        m_FramesSinceTry = 0;
+        if (std::exchange(m_Trouble, trouble) != trouble && m_Told) m_Told(trouble, detail);
     }
 
     void Apply(const std::string& path, Change& change) {
@@ -147,11 +165,21 @@ private:
                 if (change.bytes && Files::IsFile(path)) Files::Sync(path, disk);
                 change.isOwed = false;
             }
+            std::vector<std::pair<std::string, std::optional<std::string>>> generation;
+            for (const auto& [path, change] : m_Changes) generation.emplace_back(path, change.bytes);
+            Generations::Prepare(generation, disk);
             Files::Rename(m_Changes.begin()->second.entry, InJournal(kCommitMark), disk);
+        } catch (const DiskError& error) {
+            LogWarning("The latest progress is not saved yet. {}", error.what());
+            SetTrouble(error.IsFull() ? Journal::Trouble::DiskFull : Journal::Trouble::NotWritable, error.what());
+            return false;
         } catch (const Error& error) {
             LogWarning("The latest progress is not saved yet. {}", error.what());
+            SetTrouble(Journal::Trouble::NotWritable, error.what());
             return false;
         }
+        SetTrouble(Journal::Trouble::None, {});
+        Generations::Publish(disk);
         m_Changes.clear();
         m_NeedsSweep = true;
         try {
@@ -170,9 +198,15 @@ private:
         m_NeedsSweep = false;
     }
 
+public:
+    std::function<void(Journal::Trouble, const std::string&)> m_Told;
+    Journal::Trouble m_Trouble = Journal::Trouble::None;
+
+private:
     OrderedMap<std::string, Change> m_Changes;
     bool m_ChangedThisFrame = false;
     bool m_NeedsSweep = false;
+    int m_FramesSinceTry = 0;
 };
 
 }  // namespace
@@ -182,8 +216,17 @@ void Journal::Replace(const std::string& path, std::string_view bytes) {
 }
 
 void Journal::Remove(const std::string& path) { PerWorld<Transaction>().Make(path, std::nullopt); }
-std::optional<std::string> Journal::Read(const std::string& path) { return PerWorld<Transaction>().Read(path); }
+bool Journal::HasChanged(const std::string& path) { return PerWorld<Transaction>().HasChanged(path); }
+
+std::optional<std::string> Journal::Read(const std::string& path) {
+    if (const DiskOptions& disk = WorldDisk(); disk.beforeStep) disk.beforeStep("read", path);
+    return PerWorld<Transaction>().Read(path);
+}
 void Journal::Settle() { PerWorld<Transaction>().Settle(); }
+void Journal::OnTrouble(std::function<void(Trouble, const std::string&)> told) {
+    PerWorld<Transaction>().m_Told = std::move(told);
+}
+Journal::Trouble Journal::CurrentTrouble() { return PerWorld<Transaction>().m_Trouble; }
 
 void Journal::Recover() {
     UndoUncommitted();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,19 @@ public:
     static void Remove(const std::string& path);
     /// The file as the changes so far would have it, owed ones included; nothing when there is no such file.
     static std::optional<std::string> Read(const std::string& path);
+    /// True when the file changed since the last commit.
+    static bool HasChanged(const std::string& path);
 
     /// Commits now, or falls back to the last good frame when it cannot. For those about to replace the files
     /// wholesale.
     static void Settle();
+
+    /// Why the latest changes are not on the disk.
+    enum class Trouble { None, DiskFull, NotWritable };
+    /// Told when saving stops working, and again when it works again. While it does not, the owed changes are tried
+    /// again every second or so of frames, whether or not anything else changes.
+    static void OnTrouble(std::function<void(Trouble, const std::string& detail)> told);
+    static Trouble CurrentTrouble();
 
 private:
     friend class Folders;

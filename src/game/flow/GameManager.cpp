@@ -3,6 +3,7 @@
 #include "core/assets/AssetBundleManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/lib/CoreHooks.h"
+#include "core/lib/DelayCallAction.h"
 #include "core/lib/EventCenter.h"
 #include "core/lib/Tools.h"
 #include "core/localization/LanguageManager.h"
@@ -81,6 +82,8 @@ void GameManager::Init() {
     Window_Start::OpenWindow();
     ShowAdManager::Instance().Init();
     Window_CW::OpenWindow()->Close();
+    Q_SDK::DelayCallAction::Instance().AddUpdateAction("SaveNotices",
+                                                       {this, [](float) { Window_CW::TellWaitingSaveNotice(); }});
     EventCenter::AddEvent(this, QSDK::kAskToLeaveEvent, {this, &GameManager::AskToLeave});
     if (isDebug) DataMgr::SetGold(kDebugGold);
 }

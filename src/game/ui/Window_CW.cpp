@@ -5,6 +5,7 @@
 #include "core/lib/Extension.h"
 #include "core/lib/StringUtil.h"
 #include "core/save/DataMgr.h"
+#include "core/save/SaveNotices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
@@ -32,6 +33,36 @@ void GiveGold(int amount) {
 
 std::string WithNumber(const std::string& textId, std::string_view placeholder, int number) {
     return ReplaceAll(ToLanguage(textId), placeholder, std::to_string(number));
+}
+
+/// The time of a save as the player's clock shows it, with its day when that is not today.
+std::string ClockTime(std::chrono::system_clock::time_point time) {
+    const auto Local = [](std::chrono::system_clock::time_point at) {
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        return local;
+    };
+    const std::tm then = Local(time);
+    const std::tm now = Local(std::chrono::system_clock::now());
+    const bool isToday = then.tm_year == now.tm_year && then.tm_yday == now.tm_yday;
+    char text[32];
+    std::strftime(text, sizeof text, isToday ? "%H:%M" : "%Y-%m-%d %H:%M", &then);
+    return text;
+}
+
+std::string TextOf(const SaveNotices::Notice& notice) {
+    using Kind = SaveNotices::Kind;
+    switch (notice.kind) {
+        case Kind::DamagedNothingLost: return ToLanguage("Save_DamagedNothingLost");
+        case Kind::DamagedWentBack:
+            return ReplaceAll(ToLanguage("Save_DamagedWentBack"), "{0}", ClockTime(notice.since));
+        case Kind::DamagedStartedOver: return ToLanguage("Save_DamagedStartedOver");
+        case Kind::DiskFull: return ToLanguage("Save_DiskFull");
+        case Kind::NotWritable: return ToLanguage("Save_NotWritable");
+        case Kind::SavingAgain: return ToLanguage("Save_SavingAgain");
+    }
+    return {};
 }
 
 }  // namespace
@@ -187,6 +218,13 @@ void Window_CW::ShowCWClueTip(const ClueInfo& info, Action act) {
         ShowClueCard(false);
         Close();
     });
+}
+
+void Window_CW::TellWaitingSaveNotice() {
+    const Ref<Window_CW> box = WindowManager::Instance().FindWindow<Window_CW>(WindowName::Window_CW);
+    // Whatever the box is asking now is left to be answered first.
+    if (!box || box->GetObject().ActiveInHierarchy()) return;
+    if (const std::optional<SaveNotices::Notice> notice = SaveNotices::Take()) OpenWindow()->Tell({}, TextOf(*notice));
 }
 
 }  // namespace Quenby

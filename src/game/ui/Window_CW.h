@@ -55,6 +55,8 @@ public:
     void ShowAd(int num);
     /// Shows the clue for a second, then runs `act` and closes.
     void ShowCWClueTip(const ClueInfo& info, Action act);
+    /// Once the message box is free, tells the next thing that the player is to know about their saves.
+    static void TellWaitingSaveNotice();
 
     Ref<Text> m_CWTitleText, m_CWContent;
     Action m_YesCallback;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 
@@ -74,6 +76,22 @@ void DesktopHost::Run(const Dialog& dialog) {
     }
 }
 
+void DesktopHost::AlertBeforeStart(const std::string& message) {
+    const SDL_MessageBoxButtonData ok{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .buttonid = 1,
+        .text = "OK"};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .window = nullptr,
+                                 .title = "Quenby cannot start",
+                                 .message = message.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &ok};
+    int pressed = 0;
+    // Standard error has said it already, so a failure here has nothing to add.
+    SDL_ShowMessageBox(&box, &pressed);
+}
+
 void DesktopHost::ShowProgressDialog(Text title, Text message) {
     LogInfo("Waiting: {} {}", title, message);
     SetBusy(true);
@@ -95,8 +113,11 @@ void DesktopHost::SetBusy(bool busy) {
 bool DesktopHost::IsWebAddress(std::string_view url) {
     const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == '\x7f'; };
     if (std::ranges::any_of(url, isBlankOrControl)) return false;
+    // A scheme is the same in any case.
+    std::string start(url.substr(0, 8));
+    std::ranges::transform(start, start.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const std::string_view scheme : {"http://", "https://"}) {
-        if (url.starts_with(scheme)) return url.size() > scheme.size() && url[scheme.size()] != '/';
+        if (start.starts_with(scheme)) return url.size() > scheme.size() && url[scheme.size()] != '/';
     }
     return false;
 }

@@ -87,6 +87,10 @@ public:
 
     AdMediation* Mediation() override;
 
+    /// Before there is a game to hold an alert, as when the data folder is refused: shows the reason at once and waits
+    /// for OK. Nothing is shown, or said, where there is no display.
+    static void AlertBeforeStart(const std::string& message);
+
 private:
     struct Dialog {
         std::string title;

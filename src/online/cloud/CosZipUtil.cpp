@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Generations.h"
 #include "engine/io/Journal.h"
 #include "engine/io/Json.h"
 #include "online/UserData.h"
@@ -96,6 +97,8 @@ void Swap(const std::string& stage) {
     std::vector<Move> moves = PlanSwap(stage);
     // The archives' pending changes reach the disk first, so that none lands on the new save.
     Journal::Settle();
+    // What is kept of earlier saves belongs to the save being replaced.
+    Generations::Forget();
     Files::RemoveFolder(Aside());
     Files::MakeFolder(Aside());
     Files::MakeFolder(SaveFolder());
