@@ -38,11 +38,31 @@ void M4085Lock::Describe(Class<M4085Lock, LockBase>& c) {
 void M4085Lock::CloseInit() {
     LockBase::CloseInit();
     m_LastLine = -1;
+    m_StartEnds.clear();
+    for (const M4085Line& line : m_Lines)
+        m_StartEnds.emplace_back(line.PointA->AnchoredPosition(), line.PointB->AnchoredPosition());
     RedrawLines();
 }
 
 void M4085Lock::OpenInit() {
     LockBase::OpenInit();
+    LayOutSolved();
+}
+
+void M4085Lock::PlayOpening() {
+    LayOutSolved();
+    GiveRewards();
+}
+
+void M4085Lock::LayOutSolved() {
+    // Set up solved, the pegs still stand where they were built; solved by hand, they go back there first, so that
+    // both ways end in the same rows.
+    if (m_StartEnds.Count() == m_Lines.Count()) {
+        for (int line = 0; line < m_Lines.Count(); ++line) {
+            m_Lines[line].PointA->SetAnchoredPosition(m_StartEnds[line].first);
+            m_Lines[line].PointB->SetAnchoredPosition(m_StartEnds[line].second);
+        }
+    }
     // The far ends keep their places, dealt out again from the top down in the order of the near ends.
     const auto height = [](const Ref<Object>& end) { return end->AnchoredPosition().y; };
     List<int> lines = CountUpTo(m_Lines.Count());
