@@ -114,6 +114,16 @@ void M4CarLock::CloseInit() {
 
 void M4CarLock::OpenInit() {
     LockBase::OpenInit();
+    ShowSolvedRow();
+}
+
+void M4CarLock::PlayOpening() {
+    // Many rows agree; the one shown once solved is always the same, so that a restart does not change it.
+    ShowSolvedRow();
+    AfterChat(m_EndChat, {this, &M4CarLock::GiveRewards});
+}
+
+void M4CarLock::ShowSolvedRow() {
     // Seven cars: trying each order of them that keeps neighbours agreeing costs nothing.
     List<CarKey> row;
     List<bool> used(m_Cars.Count(), false);
@@ -133,6 +143,8 @@ void M4CarLock::OpenInit() {
     m_Pos = row;
     for (int position = 0; position < m_Pos.Count(); ++position) {
         m_Pos[position].Index = position;
+        Tweens::Kill(m_CarTrans[position]);
+        m_CarTrans[position]->SetLocalPosition({m_CarTrans[position]->LocalPosition().x, 0});
         ShowCar(position);
     }
 }

@@ -100,9 +100,11 @@ protected:
     void CloseInit() override;
     /// The cars stand in a row in which every two neighbours share a colour, as they did when it was solved.
     void OpenInit() override;
-    void PlayOpening() override { AfterChat(m_EndChat, {this, &M4CarLock::GiveRewards}); }
+    void PlayOpening() override;
 
 private:
+    /// The first row, counting through the cars in order, in which every two neighbours share a colour, resting.
+    void ShowSolvedRow();
     void RandomInit();
     /// Compares it with the next one.
     bool ColorCheck(int position) const { return m_Pos[position].SharesColor(m_Pos[position + 1]); }
