@@ -48,9 +48,24 @@ void M4MillOvenLock::PlaceFixedTiles() {
 
 void M4MillOvenLock::OpenInit() {
     LockBase::OpenInit();
-    // A board solved in this run already stands joined up.
-    if (!m_CheckMap.empty()) return;
-    PlaceFixedTiles();
+    ShowJoinedBoard();
+}
+
+void M4MillOvenLock::PlayOpening() {
+    // Many boards join up; the one shown once solved is always the same, so that a restart does not change it.
+    ShowJoinedBoard();
+    GiveRewards();
+}
+
+void M4MillOvenLock::ShowJoinedBoard() {
+    // The dealt tiles go, wherever they were swapped to, and are laid afresh; the fixed ones never move.
+    if (m_CheckMap.empty()) PlaceFixedTiles();
+    for (int cell = 0; cell < m_Maps.Count(); ++cell) {
+        if (IsFixed(cell) || !m_Maps[cell].m_Trans) continue;
+        Tweens::Kill(m_Maps[cell].m_Trans);
+        m_Maps[cell].m_Trans->DestroyNow();
+    }
+    m_LastClick = nullptr;
     List<int> stock = Stock();
     List<Roads> board;
     for (int cell = 0, next = 0; cell < m_Maps.Count(); ++cell) {

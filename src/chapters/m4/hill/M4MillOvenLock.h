@@ -52,8 +52,10 @@ protected:
     void CloseInit() override;
     /// Lays the dealt tiles joined up, as they stood when the flues were solved.
     void OpenInit() override;
+    void PlayOpening() override;
 
 private:
+    void ShowJoinedBoard();
     void PlaceFixedTiles();
     void ReStart();
     List<int> Stock() const;
