@@ -75,6 +75,28 @@ void FigureGame::InputKey() {
     for (int pose = 0; pose < m_Light.Count(); ++pose) FadeLamp(pose, 0);
 }
 
+void FigureGame::OpenInit() {
+    LockBase::OpenInit();
+    ShowLastPose();
+}
+
+void FigureGame::PlayOpening() {
+    ShowLastPose();
+    GiveRewards();
+}
+
+void FigureGame::ShowLastPose() {
+    const auto pose = [](const Limbs& figure, const List<FigureKey>& keys) {
+        if (keys.empty()) return;
+        const auto angles = keys.back().Angles();
+        for (int limb = 0; limb < std::min<int>(figure.Count(), std::ssize(angles)); ++limb) {
+            figure[limb]->GetObject().SetAngle(angles[limb]);
+        }
+    };
+    pose(RedFigure, m_RedFigureKey);
+    pose(GreenFigure, m_GreenFigureKey);
+}
+
 void FigureGame::ReStart() {
     for (const Ref<DragFigure>& limb : RedFigure) limb->ReInitPos();
     for (const Ref<DragFigure>& limb : GreenFigure) limb->ReInitPos();
