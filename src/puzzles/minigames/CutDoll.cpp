@@ -79,6 +79,24 @@ void CutDoll::OnBladesClosed() {
     }
 }
 
+void CutDoll::OpenInit() {
+    LockBase::OpenInit();
+    ShowCut();
+}
+
+void CutDoll::PlayOpening() {
+    ShowCut();
+    GiveRewards();
+}
+
+void CutDoll::ShowCut() {
+    SetAnchoredPositionX(*m_CutMachine, (kStringLeft + kStringRight) / 2);
+    for (int blade = 0; blade < m_Cut.Count(); ++blade) {
+        Tweens::Kill(m_Cut[blade]);
+        m_Cut[blade]->SetLocalPosition({blade == 0 ? -kClosedX : kClosedX, m_Cut[blade]->LocalPosition().y});
+    }
+}
+
 Event<int>& CutDollRocker::OnDragEvent() { return PerWorld<SharedEvents>().rocker; }
 
 void CutDollRocker::OnDrag(const PointerEvent& event) {
