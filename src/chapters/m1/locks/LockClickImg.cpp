@@ -139,6 +139,10 @@ void LockWallLamp::Twinkle(int lamp) {
 }
 
 void LockWallLamp::LightOn() {
+    // Solved, the moth rests with its wings open, as it does when the chapter opens on a solved lock.
+    for (DelayHandle& step : m_WingSteps) step.Cancel();
+    m_WingSteps.clear();
+    ChangeWings(OpenPose());
     for (const Ref<Image>& glow : m_TriggerImgs) {
         Tweens::Kill(glow);
         Tweens::Tint(glow, Color::White(), kGlowTime);
