@@ -248,6 +248,48 @@ TEST_F(SceneTest, ADamagedTemplateIsRefusedAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(SceneTest, ATemplateFromABundleReadsItsPayloadOnlyWhenItMustAndRaisesDamageWhereItIsMade) {
+    int reads = 0;
+    const auto fromBundle = [&reads](std::string text) {
+        return std::make_shared<Template>(ResourceSource{"pair", {}, [&reads, text] {
+                                                             ++reads;
+                                                             return text;
+                                                         }});
+    };
+    const auto madeWired = [](Object& made) { return made.Get<Wired>()->peer == made.Child(0).Get<Wired>(); };
+
+    // A piece keeps what it parsed for its next copies.
+    const auto piece = fromBundle(std::string(kPair));
+    for (int copy = 0; copy < 3; ++copy) EXPECT_TRUE(madeWired(piece->Instantiate(&m_Child)));
+    EXPECT_EQ(reads, 1);
+
+    // A large tree is read again for each copy; prepared, it is read once for the next copy alone.
+    std::string large(kPair);
+    large.insert(large.rfind('}'), fmt::format(R"(, "padding": "{}")", std::string(8000, '.')));
+    const auto tree = fromBundle(large);
+    reads = 0;
+    tree->Prepare();
+    tree->Prepare();
+    EXPECT_TRUE(madeWired(tree->Instantiate(&m_Child)));
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(madeWired(tree->Instantiate(&m_Child)));
+    EXPECT_EQ(reads, 2);
+
+    const int made = m_Child.ChildCount();
+    for (const std::string& damaged :
+         {std::string(kPair.substr(0, 40)), large.replace(large.find("Wired"), 5, "Weird")}) {
+        const auto prepared = fromBundle(damaged);
+        prepared->Prepare();
+        try {
+            prepared->Instantiate(&m_Child);
+            ADD_FAILURE() << "a damaged template was made";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find("\"pair\" cannot be loaded"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(m_Child.ChildCount(), made);
+    }
+}
+
 TEST_F(SceneTest, JsonKeepsMemberOrderAndRefusesBadText) {
     const std::string text = R"({"z":[1,2.5,true,null],"a":{"名":"\"x\""}})";
     EXPECT_EQ(WriteJson(ParseJson("\xEF\xBB\xBF" + text)), text);

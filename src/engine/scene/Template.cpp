@@ -34,6 +34,9 @@ private:
 
 namespace {
 
+/// The largest payload whose parsed form a template keeps: a piece of a board, not a room or a chapter.
+constexpr std::size_t kKeptPayload = 4 << 10;
+
 std::span<const Value> ComponentsOf(const Value& object) {
     const Value& components = object["components"];
     return components.IsNull() ? std::span<const Value>() : components.AsArray();
@@ -150,10 +153,22 @@ Template::Template(std::string name, Value data) : Resource(std::move(name)), m_
 Object& Template::Instantiate(Object* parent) const {
     try {
         // A chapter's tree is large and wanted once a visit, so the parsed form is not kept.
-        return m_ReadBytes ? Build(ParseJson(m_ReadBytes()), parent) : Build(m_Data, parent);
+        if (m_Prepared.valid()) return Build(std::exchange(m_Prepared, {}).get(), parent);
+        if (!m_ReadBytes) return Build(m_Data, parent);
+        const std::string bytes = m_ReadBytes();
+        if (bytes.size() > kKeptPayload) return Build(ParseJson(bytes), parent);
+        m_Data = ParseJson(bytes);
+        m_ReadBytes = {};
+        return Build(m_Data, parent);
     } catch (const Error& error) {
         Fail("The template \"{}\" cannot be loaded: {}", Name(), error.what());
     }
+}
+
+void Template::Prepare() const {
+    if (!m_ReadBytes || m_Prepared.valid()) return;
+    // The payload's reader may be called on any thread, and parsing touches nothing else.
+    m_Prepared = std::async(std::launch::async, [read = m_ReadBytes] { return ParseJson(read()); });
 }
 
 Object& Clone(Object& original, Object* parent) { return Cloner().Run(original, parent); }

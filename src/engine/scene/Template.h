@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/assets/Resource.h"
 #include "engine/scene/Object.h"
 
@@ -20,12 +22,18 @@ public:
     Template(std::string name, Value data);
 
     /// Makes the objects, last under `parent` or at the top of the scene, and wakes those that are active.
-    /// A template that cannot be loaded raises an Error and leaves nothing behind.
+    /// A template that cannot be loaded raises an Error and leaves nothing behind. A small one keeps what it parsed,
+    /// for it is a piece that is made many times over.
     Object& Instantiate(Object* parent = nullptr) const;
+    /// Reads and parses the payload on a thread of its own, for the next Instantiate, so that the main thread can get
+    /// on with other work meanwhile: a chapter's tree takes milliseconds to parse. That Instantiate waits for it if it
+    /// has to, and raises what went wrong there; the parsed form is not kept beyond it. Asking again changes nothing.
+    void Prepare() const;
 
 private:
-    std::function<std::string()> m_ReadBytes;
-    Value m_Data;
+    mutable std::function<std::string()> m_ReadBytes;
+    mutable Value m_Data;
+    mutable std::future<Value> m_Prepared;
 };
 
 /// Copies an object and all below it, with their described fields. References into the copied tree point at the

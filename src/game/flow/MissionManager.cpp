@@ -84,6 +84,8 @@ void MissionManager::StartMission(int missionID, bool isReView, float showBlackT
 
 void MissionManager::OpenMission(MissionName name, bool isSwitchChapter, Action beforOpenCall) {
     if (m_MissionNow) CloseMissionNow(true);
+    // The HUD opens just before the chapter; on the way from the title its tree is parsed while the bundles load.
+    WindowManager::Instance().Prepare(WindowName::Window_Main);
     if (isSwitchChapter) {
         AssetBundleManager::Instance().UnloadMission();
         isInitBag = true;
@@ -101,18 +103,28 @@ void MissionManager::OpenMission(MissionName name, bool isSwitchChapter, Action 
 
 void MissionManager::OpenLoaded(MissionName name, const Action& beforOpenCall) {
     DataMgr::SetNowChapter(static_cast<int>(name));
+    const Ref<MissionBase>* existing = m_MissionDic.Find(name);
+    // The chapter's tree is parsed while the map and the HUD are made.
+    if (!existing) {
+        if (const Shared<Template>& prefab = MissionPrefab(name)) prefab->Prepare();
+    }
     LogInfo("-------------------------初始化动画了------------------------------");
     UIRoot::Instance().InitMapImgAnimator(ToString(name) + "Map");
     beforOpenCall();
 
-    const Ref<MissionBase>* existing = m_MissionDic.Find(name);
+    existing = m_MissionDic.Find(name);
     m_MissionNow = existing ? *existing : CreateMission(name);
     m_MissionNow->Open();
 }
 
-Ref<MissionBase> MissionManager::CreateMission(MissionName name) {
+const Shared<Template>& MissionManager::MissionPrefab(MissionName name) {
     Shared<Template>& prefab = m_MissionPrefabDic[ToString(name)];
     if (!prefab) prefab = AssetBundleManager::LoadAsset<Template>(LoadNowChapterAsset("prefabs"), ToString(name));
+    return prefab;
+}
+
+Ref<MissionBase> MissionManager::CreateMission(MissionName name) {
+    const Shared<Template>& prefab = MissionPrefab(name);
     MissionManagerEx::Instance().ClearAll();
 
     const Ref<MissionBase> mission = prefab->Instantiate(m_MissionParent.Get()).Get<MissionBase>();

@@ -49,6 +49,8 @@ public:
 private:
     void OpenLoaded(MissionName name, const Action& beforOpenCall);
     Ref<MissionBase> CreateMission(MissionName name);
+    /// The chapter's template, from the cache or its bundle; empty when there is none.
+    const Shared<Template>& MissionPrefab(MissionName name);
 
     OrderedMap<MissionName, Ref<MissionBase>> m_MissionDic;
     OrderedMap<std::string, Shared<Template>> m_MissionPrefabDic;

@@ -27,10 +27,21 @@ Ref<WindowBase> WindowManager::Show(WindowName name) {
     return window;
 }
 
-Ref<WindowBase> WindowManager::Create(WindowName name) {
+const Shared<Template>& WindowManager::PrefabOf(WindowName name) {
     const std::string prefabName = ToString(name);
     Shared<Template>& prefab = m_WindowPrefabDic[prefabName];
     if (!prefab) prefab = AssetBundleManager::GetPrefabs(prefabName);
+    return prefab;
+}
+
+void WindowManager::Prepare(WindowName name) {
+    if (FindWindow(name)) return;
+    if (const Shared<Template>& prefab = PrefabOf(name)) prefab->Prepare();
+}
+
+Ref<WindowBase> WindowManager::Create(WindowName name) {
+    const std::string prefabName = ToString(name);
+    const Shared<Template>& prefab = PrefabOf(name);
     if (!prefab) Fail("the window {} has no template", prefabName);
 
     Object& object = prefab->Instantiate();

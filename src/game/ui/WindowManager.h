@@ -33,6 +33,9 @@ public:
         const Ref<WindowBase>* window = m_WindowDic.Find(name);
         return window ? window->As<T>() : nullptr;
     }
+    /// Starts parsing the template of a window that is about to open for the first time, so that its opening takes
+    /// less of the frame; nothing when the window has been made already, or has no template.
+    void Prepare(WindowName name);
     void CloseWindow(WindowName name, bool isDelete = false);
     /// Destroys the HUD, and forgets the phone that lives in it.
     void CloseMainWindow();
@@ -40,6 +43,7 @@ public:
 private:
     Ref<WindowBase> Show(WindowName name);
     Ref<WindowBase> Create(WindowName name);
+    const Shared<Template>& PrefabOf(WindowName name);
     Ref<WindowBase> FindOrWarn(WindowName name) const;
     void Forget(WindowName name);
 

@@ -70,8 +70,8 @@ void LockEscape::MakeTiles() {
 
     Object& panel = RequireChild(GetObject(), "Panel");
     m_Triggers.clear();
-    for (int tile = 0; tile < EscapeFloor::kTileCount; ++tile) {
-        const Images images = MakeChapter1Piece("EscapeButton", panel).GetAllInChildren<Image>();
+    for (const Ref<Object>& piece : MakeChapter1Pieces("EscapeButton", panel, EscapeFloor::kTileCount)) {
+        const Images images = piece->GetAllInChildren<Image>();
         m_Triggers.push_back(images[0]);
         m_Crosses.push_back(images[1]);
         m_Crosses.back()->SetSprite(CrossImg);

@@ -52,10 +52,13 @@ int SelectedAmong(const Strings& itemNames) {
     return -1;
 }
 
-Object& MakeChapter1Piece(std::string_view templateName, Object& parent) {
+List<Ref<Object>> MakeChapter1Pieces(std::string_view templateName, Object& parent, int count) {
+    // Held for the whole board, so that it is read and parsed once.
     const auto piece = AssetBundleManager::LoadAsset<Template>(AssetBundleLoad::GetPrefabName(1), templateName);
     if (!piece) Fail("there is no template \"{}\"", templateName);
-    return piece->Instantiate(&parent);
+    List<Ref<Object>> pieces;
+    for (int made = 0; made < count; ++made) pieces.push_back(piece->Instantiate(&parent));
+    return pieces;
 }
 
 Object& RequireChild(Object& root, std::string_view name) {

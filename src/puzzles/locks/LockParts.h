@@ -26,8 +26,8 @@ Vec2 CellPosition(int cell, int columns, Vec2 firstCell, Vec2 distance);
 void RequirePositive(int value, std::string_view field);
 /// The position in the list of the item that is selected in the bag, or -1.
 int SelectedAmong(const Strings& itemNames);
-/// A new object from a template of chapter 1.
-Object& MakeChapter1Piece(std::string_view templateName, Object& parent);
+/// That many new objects from one template of chapter 1, last under `parent`: the pieces of a board.
+List<Ref<Object>> MakeChapter1Pieces(std::string_view templateName, Object& parent, int count);
 /// The object of that name below `root`; raises an Error without one.
 Object& RequireChild(Object& root, std::string_view name);
 

@@ -30,8 +30,9 @@ void LockPipe::Describe(Class<LockPipe, LockBase>& c) {
 void LockPipe::MakePieces() {
     Object& board = RequireChild(GetObject(), "PipeGameBg");
     m_Triggers.clear();
-    for (int piece = 0; piece < PipeField::kPieces * PipeField::kPieces; ++piece) {
-        m_Triggers.push_back(MakeChapter1Piece("Pipe", board).Get<Image>());
+    const List<Ref<Object>> pieces = MakeChapter1Pieces("Pipe", board, PipeField::kPieces * PipeField::kPieces);
+    for (int piece = 0; piece < pieces.Count(); ++piece) {
+        m_Triggers.push_back(pieces[piece]->Get<Image>());
         m_Triggers.back()->SetSprite(PipeImages[static_cast<int>(PipeField::TypeAt(PipeField::CellOf(piece)))]);
     }
 }
