@@ -36,9 +36,11 @@ void UIDETB::Init() {
 
 void UIDETB::InitTex() {
     // Until the first touch it looks the same without a copy of its own, which would cost decoding the picture as the
-    // chapter opens: the picture itself, or nothing of it.
+    // chapter opens: the picture itself, or nothing of it. Nothing is one clear pixel where a material samples it,
+    // rather than a clear picture of the full size made for every chapter opening; as a sprite it keeps its size.
     m_nowTex = nullptr;
-    Show(m_DrawType == DrawType::Draw ? Texture::Create(m_regionTex->Width(), m_regionTex->Height()) : m_regionTex);
+    if (m_DrawType == DrawType::Eraser) return Show(m_regionTex);
+    Show(m_Image->GetMaterial() ? Texture::Create(1, 1) : Texture::Create(m_regionTex->Width(), m_regionTex->Height()));
 }
 
 void UIDETB::MakeCopy() {
