@@ -1,6 +1,8 @@
 #include "engine/assets/Bundle.h"
 
 #include <libdeflate.h>
+#include <pthread.h>
+#include <sched.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -73,6 +75,13 @@ struct OpenBundleList {
 };
 
 std::vector<std::shared_ptr<Bundle>>& Bundles() { return PerWorld<OpenBundleList>().bundles; }
+
+/// A check that nobody waits for takes only the processor time that nothing else wants, so that it does not slow the
+/// chapter that is being set up and drawn meanwhile; once somebody waits for it, it runs as any other thread.
+void SetWaitedFor(std::jthread& thread, bool waitedFor) {
+    const sched_param priority{};
+    pthread_setschedparam(thread.native_handle(), waitedFor ? SCHED_OTHER : SCHED_IDLE, &priority);
+}
 
 /// One way into a zip, for one thread at a time.
 class Reader {
@@ -157,6 +166,11 @@ public:
 
     explicit Archive(File file) : m_Path(file.path), m_Reader(Open(0)) {}
     explicit Archive(std::string bytes) : m_Bytes(std::move(bytes)), m_Reader(Open(0)) {}
+    ~Archive() {
+        if (!m_Checker.joinable()) return;
+        m_Checker.request_stop();
+        SetWaitedFor(m_Checker, true);
+    }
 
     std::size_t Count() const { return zip_get_num_entries(m_Reader.Zip(), 0); }
 
@@ -193,11 +207,13 @@ public:
             m_Checking = false;
             m_CheckEnded.notify_all();
         });
+        if (alone) SetWaitedFor(m_Checker, false);
     }
 
     /// What the check found, once it is over: empty when all is well.
     std::string AwaitCheck() {
         std::unique_lock lock(m_CheckMutex);
+        if (m_Checking) SetWaitedFor(m_Checker, true);
         m_CheckEnded.wait(lock, [this] { return !m_Checking; });
         return m_Failure;
     }
@@ -352,7 +368,11 @@ std::string_view Bundle::KindOf(std::string_view name) const {
 }
 
 std::shared_ptr<Resource> Bundle::Load(std::string_view kind, std::string_view name, ResourceFactory make) {
-    const auto found = m_Index.find(KeyOf(kind, name));
+    return LoadByKey(KeyOf(kind, name), make);
+}
+
+std::shared_ptr<Resource> Bundle::LoadByKey(const std::string& key, ResourceFactory make) {
+    const auto found = m_Index.find(key);
     if (found == m_Index.end()) return nullptr;
 
     Entry& entry = m_Entries[found->second];
@@ -385,8 +405,10 @@ Bundle* OpenBundles::Find(std::string_view name) {
 }
 
 std::shared_ptr<Resource> FindResource(std::string_view kind, std::string_view name, ResourceFactory make) {
+    // Made once for all the bundles: a chapter's tree looks up a picture for nearly every object in it.
+    const std::string key = KeyOf(kind, name);
     for (const auto& bundle : Bundles()) {
-        if (auto resource = bundle->Load(kind, name, make)) return resource;
+        if (auto resource = bundle->LoadByKey(key, make)) return resource;
     }
     return nullptr;
 }

@@ -54,6 +54,8 @@ public:
     std::shared_ptr<Resource> Load(std::string_view kind, std::string_view name, ResourceFactory make);
 
 private:
+    friend std::shared_ptr<Resource> FindResource(std::string_view kind, std::string_view name, ResourceFactory make);
+
     class Archive;
     struct Entry {
         std::string kind;
@@ -63,6 +65,8 @@ private:
     };
 
     Bundle(std::string name, std::shared_ptr<Archive> archive, Check check);
+    /// The same as Load, by the key that KeyOf makes of kind and name.
+    std::shared_ptr<Resource> LoadByKey(const std::string& key, ResourceFactory make);
 
     std::string m_Name;
     std::shared_ptr<Archive> m_Archive;
