@@ -195,8 +195,7 @@ TEST_F(SaveTest, ADamagedArchiveIsKeptAsideAtOnceAndItsChapterGoesBackToTheNewes
     // still agree.
     play();
     NewWorld();
-    const std::string newest = Generations::List().front().folder;
-    Files::Write(newest + "/files/quenby/data/Mission1Bag", "garbage");
+    Files::Write(m_Folder / ("generations/" + std::to_string(Generations::List().front().number)), "garbage");
     auto [isTold, kind] = reopen([](const std::string& path) { Files::Write(path, ""); });
     EXPECT_TRUE(isTold);
     EXPECT_EQ(kind, SaveNotices::Kind::DamagedWentBack);

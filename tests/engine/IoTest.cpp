@@ -11,6 +11,7 @@
 #include "engine/io/Dispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Generations.h"
 #include "engine/io/Journal.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Xml.h"
@@ -129,6 +130,97 @@ TEST_F(JournalTest, AFailedWriteIsMadeGoodByTheNextFrameThatSaves) {
     EXPECT_EQ(OnDisk(), kAfter);
     EXPECT_TRUE(Files::ListFolder(m_Folder / "journal").empty());
     EXPECT_THROW(Journal::Replace(m_Folder / "../outside", "x"), Error);
+}
+
+/// Commits that each change some of five files, and what each commit left on the disk, by generation number.
+class GenerationsTest : public JournalTest {
+protected:
+    static constexpr const char* kNames[] = {"a", "b", "c", "d", "e"};
+
+    std::string State() const {
+        std::string state;
+        for (const char* name : kNames) state += Files::Read(PathOf(name)).value_or("-") + " ";
+        return state;
+    }
+
+    std::string StateIn(const Generations::Generation& generation) const {
+        std::string state;
+        for (const char* name : kNames) state += Generations::Read(generation, PathOf(name)).value_or("-") + " ";
+        return state;
+    }
+
+    /// Commit `n` rewrites a file or two, and now and then removes one.
+    void Commit(int n) {
+        Journal::Replace(PathOf(kNames[n % 5]), fmt::format("{}{}", kNames[n % 5], n));
+        if (n % 3 == 0) Journal::Replace(PathOf(kNames[(n + 2) % 5]), fmt::format("{}{}", kNames[(n + 2) % 5], n));
+        if (n % 4 == 1) Journal::Remove(PathOf(kNames[(n + 4) % 5]));
+        Step();
+    }
+
+    /// Every listed generation reads as its commit left the files, the newest as they are now.
+    void ExpectEachReadsAsItsCommit(const std::map<long, std::string>& states) {
+        const std::vector<Generations::Generation> generations = Generations::List();
+        ASSERT_FALSE(generations.empty());
+        EXPECT_EQ(StateIn(generations.front()), State());
+        for (const Generations::Generation& generation : generations) {
+            ASSERT_TRUE(states.contains(generation.number)) << generation.number;
+            EXPECT_EQ(StateIn(generation), states.at(generation.number)) << "generation " << generation.number;
+        }
+    }
+};
+
+TEST_F(GenerationsTest, EachKeptGenerationReadsAsItsCommitLeftTheFilesAndFewAreKept) {
+    std::map<long, std::string> states;
+    std::size_t most = 0;
+    for (int n = 1; n <= 30; ++n) {
+        Commit(n);
+        const std::vector<Generations::Generation> generations = Generations::List();
+        states[generations.front().number] = State();
+        ExpectEachReadsAsItsCommit(states);
+        EXPECT_GE(generations.size(), std::min<std::size_t>(n, 3));
+        most = std::max(most, Files::ListFolder(m_Folder / "generations").size());
+    }
+    EXPECT_LE(most, 9u) << "older generations are folded away";
+    EXPECT_GT(Generations::List().back().number, 10) << "the oldest are folded away";
+
+    // After a restart, read from the disk alone.
+    NewWorld();
+    ExpectEachReadsAsItsCommit(states);
+
+    // A damaged generation is refused, and the ones before it still read.
+    const std::vector<Generations::Generation> generations = Generations::List();
+    Files::Write(m_Folder / ("generations/" + std::to_string(generations.front().number)), "garbage");
+    EXPECT_THROW(Generations::Read(generations.front(), PathOf("a")), Error);
+    EXPECT_EQ(StateIn(Generations::List().front()), states.at(generations[1].number));
+}
+
+TEST_F(GenerationsTest, AKillAtAnyStepOfACommitThatFoldsLeavesGenerationsThatReadAsTheirCommits) {
+    std::map<long, std::string> settled;
+    const auto commitUpTo = [&](int last) {
+        StartAfresh();
+        Files::RemoveFolder(m_Folder / "generations");
+        settled.clear();
+        for (int n = 1; n <= last; ++n) {
+            Commit(n);
+            settled[Generations::List().front().number] = State();
+        }
+    };
+    // The first commit that folds the oldest generations into a new base.
+    commitUpTo(1);
+    int folding = 1;
+    while (Generations::List().back().number == 1) Commit(++folding);
+    for (int step = 0;; ++step) {
+        commitUpTo(folding - 1);
+        const std::string before = State();
+        const long last = Generations::List().front().number;
+        const bool wasKilled = RunAndKill(step, [&] { Commit(folding); });
+        for (int recoveryStep = 0; RunAndKill(recoveryStep, [] {});) ++recoveryStep;
+        NewWorld();
+        if (State() != before) settled[last + 1] = State();
+        SCOPED_TRACE(step);
+        ExpectEachReadsAsItsCommit(settled);
+        if (!wasKilled) break;
+    }
 }
 
 using IoTest = WorldTest;

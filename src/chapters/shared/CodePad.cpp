@@ -1,7 +1,6 @@
 #include "chapters/shared/CodePad.h"
 
 #include "core/localization/LanguageManager.h"
-#include "game/operations/LinkedOperations.h"
 
 namespace Quenby {
 namespace {
@@ -20,11 +19,6 @@ void CodePad::LabelKeys() {
     if (m_BtnText.empty() || !m_BtnText[0]) return;
     m_BtnText[0]->SetText(LanguageManager::GetText(kConfirmLabel));
     m_BtnText[1]->SetText(LanguageManager::GetText(kDeleteLabel));
-}
-
-void CodePad::OpenInit() {
-    LockPhone::OpenInit();
-    ResumeLinked(*this, m_OpenOps);
 }
 
 void CodePad::CloseInit() {

@@ -22,7 +22,6 @@ public:
     List<Ref<Text>> m_BtnText;
 
 protected:
-    void OpenInit() override;
     void CloseInit() override;
 
     virtual std::string Face(int digit) const { return std::to_string(digit); }

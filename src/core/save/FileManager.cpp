@@ -170,7 +170,7 @@ void FileManager::Mend(const std::vector<Archive>& set) {
             if (!damaged[i]) isLatest = false;
             Restore(path, kept[i]);
         }
-        LogWarning("The archives went back to the progress saved at generation {}", Files::NameOf(generation.folder));
+        LogWarning("The archives went back to the progress saved at generation {}", generation.number);
         using Kind = SaveNotices::Kind;
         SaveNotices::Add({isLatest ? Kind::DamagedNothingLost : Kind::DamagedWentBack, generation.time});
         return;

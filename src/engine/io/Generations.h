@@ -12,12 +12,13 @@ namespace Quenby {
 
 /// The last few committed states of the journal's files, kept in "generations" beside the journal, so that a file
 /// that is later found damaged can be taken back, together with the files that belong with it, to a state in which
-/// they all read. Each generation is a folder that mirrors the data folder; a file that did not change since the one
-/// before is a second name for that one's copy. Main thread only.
+/// they all read. A commit keeps only what it changed, so that it costs its own files and never the whole folder.
+/// Main thread only.
 class Generations {
 public:
     struct Generation {
-        std::string folder;
+        /// Counts the commits since the generations began.
+        long number = 0;
         /// When it was committed, by the device's clock.
         std::chrono::system_clock::time_point time;
     };

@@ -42,6 +42,7 @@ void LockBase::Init(const Strings& itemName) {
 void LockBase::OpenInit() {
     RayCastImages(m_Triggers, false);
     ApplyChanges(*this, Pace::AtOnce);
+    ShowSolved();
 }
 
 void LockBase::CloseInit() {

@@ -8,9 +8,9 @@ namespace Quenby {
 
 /// The base of every puzzle. Its one saved state is its key, and LockOpen is the one way to its rewards.
 ///
-/// A kind sets up its entry in CloseInit and its solved look in OpenInit, answers taps in Btn_TriggerClick, and calls
-/// LockOpen or OpenAfter when the entry is right. It needs no guards: from then on, and in a lock that was set up
-/// solved, these stop reaching it:
+/// A kind sets up its entry in CloseInit and its solved look in ShowSolved (and in OpenInit what only a lock set up
+/// solved needs), answers taps in Btn_TriggerClick, and calls LockOpen or OpenAfter when the entry is right. It needs
+/// no guards: from then on, and in a lock that was set up solved, these stop reaching it:
 ///  - its triggers, and whatever else it wired with WireTrigger;
 ///  - buttons that a template bound to a method of the kind;
 ///  - drag pieces and other PuzzleControl components below it.
@@ -51,12 +51,19 @@ public:
     Event<> EndEvent;
 
 protected:
-    /// Shows the solved look at once.
+    /// Shows the solved look at once, ending in ShowSolved.
     virtual void OpenInit();
     /// Wires the triggers.
     virtual void CloseInit();
-    /// What LockOpen plays. A kind that animates first overrides it, and calls GiveRewards when it is through.
-    virtual void PlayOpening() { GiveRewards(); }
+    /// What LockOpen plays: ShowSolved, then the rewards. A kind that animates first overrides it, and calls
+    /// GiveRewards when it is through.
+    virtual void PlayOpening() {
+        ShowSolved();
+        GiveRewards();
+    }
+    /// The kind's own part of the solved look, put in place at once. OpenInit ends in it and PlayOpening begins with
+    /// it, so that a lock solved in play and one set up solved after a restart are drawn alike.
+    virtual void ShowSolved() {}
     /// Saves the key, settles the bag, shows the end state, delivers to the phone and runs EndEvent; once.
     void GiveRewards();
 

@@ -31,11 +31,6 @@ void LockRandomClick::CloseInit() {
     for (const int tile : m_Key) LogInfo("{}", tile);
 }
 
-void LockRandomClick::OpenInit() {
-    LockBase::OpenInit();
-    SetLights(Color::White());
-}
-
 void LockRandomClick::DrawOrder() {
     List<int> pool = CountUpTo(m_Triggers.Count());
     m_Key.clear();
@@ -79,11 +74,6 @@ void LockRandomClick::ReStart() {
 void LockRandomClick::Btn_ReStart() {
     SoundManager::PlayBtnClick();
     ReStart();
-}
-
-void LockRandomClick::PlayOpening() {
-    SetLights(Color::White());
-    GiveRewards();
 }
 
 }  // namespace Quenby

@@ -26,8 +26,8 @@ public:
 
 protected:
     void CloseInit() override;
-    void OpenInit() override;
-    void PlayOpening() override;
+    /// Every tile lit.
+    void ShowSolved() override { SetLights(Color::White()); }
 
 private:
     void DrawOrder();

@@ -79,17 +79,7 @@ void CutDoll::OnBladesClosed() {
     }
 }
 
-void CutDoll::OpenInit() {
-    LockBase::OpenInit();
-    ShowCut();
-}
-
-void CutDoll::PlayOpening() {
-    ShowCut();
-    GiveRewards();
-}
-
-void CutDoll::ShowCut() {
+void CutDoll::ShowSolved() {
     SetAnchoredPositionX(*m_CutMachine, (kStringLeft + kStringRight) / 2);
     for (int blade = 0; blade < m_Cut.Count(); ++blade) {
         Tweens::Kill(m_Cut[blade]);

@@ -37,13 +37,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override { Disable(); }
     void FixedUpdate() override { MoveCutMachine(); }
-    /// The shears stand closed over the string, as they did when it was cut.
-    void OpenInit() override;
-    void PlayOpening() override;
+    /// The shears stand closed over the string, as they did when it was cut: in the middle of the string's reach, so
+    /// that the look once solved does not depend on where it was cut.
+    void ShowSolved() override;
 
 private:
-    /// In the middle of the string's reach, so that the look once solved does not depend on where it was cut.
-    void ShowCut();
     void Disable();
     void MoveCutMachine();
     void OnBladesClosed();

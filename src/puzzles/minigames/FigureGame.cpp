@@ -75,17 +75,7 @@ void FigureGame::InputKey() {
     for (int pose = 0; pose < m_Light.Count(); ++pose) FadeLamp(pose, 0);
 }
 
-void FigureGame::OpenInit() {
-    LockBase::OpenInit();
-    ShowLastPose();
-}
-
-void FigureGame::PlayOpening() {
-    ShowLastPose();
-    GiveRewards();
-}
-
-void FigureGame::ShowLastPose() {
+void FigureGame::ShowSolved() {
     const auto pose = [](const Limbs& figure, const List<FigureKey>& keys) {
         if (keys.empty()) return;
         const auto angles = keys.back().Angles();

@@ -63,13 +63,11 @@ public:
     int m_currentIndex = 0;
 
 protected:
-    /// The figures stand in the last pose, as they did when it was solved.
-    void OpenInit() override;
-    void PlayOpening() override;
+    /// The figures stand in the last pose, as they did when it was solved: exactly, so that the look once solved does
+    /// not depend on how near the player came.
+    void ShowSolved() override;
 
 private:
-    /// Exactly, so that the look once solved does not depend on how near the player came.
-    void ShowLastPose();
     bool Holds(const Limbs& figure, const FigureKey& pose) const;
     void FadeLamp(int pose, float alpha) const;
 };

@@ -106,11 +106,6 @@ void SwitchBookGame::CloseInit() {
     ReStart();
 }
 
-void SwitchBookGame::OpenInit() {
-    LockBase::OpenInit();
-    ShowSolvedPictures();
-}
-
 void SwitchBookGame::Shelve(const List<int>& places) {
     m_MyKeys = places;
     for (int book = 0; book < m_MyKeys.Count(); ++book) {
@@ -123,7 +118,7 @@ void SwitchBookGame::ShowPicture(int book, int picture) const {
     if (!m_BookKeyImg.empty()) m_BookKeyImg[book]->SetSprite(m_BookInfos[book].m_KeyImg[picture]);
 }
 
-void SwitchBookGame::ShowSolvedPictures() const {
+void SwitchBookGame::ShowSolved() {
     for (int book = 0; book < m_Keys.Count(); ++book) ShowPicture(book, book);
 }
 
@@ -175,7 +170,7 @@ void SwitchBookGame::CheckVictory() {
 void SwitchBookGame::PlayOpening() {
     Select(-1);
     Shelve(m_Keys);
-    ShowSolvedPictures();
+    ShowSolved();
     StartChatIfSet(m_EndChat);
     GiveRewards();
 }

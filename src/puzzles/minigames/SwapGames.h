@@ -82,7 +82,8 @@ public:
 
 protected:
     void CloseInit() override;
-    void OpenInit() override;
+    /// Each book shows its solved picture.
+    void ShowSolved() override;
     void PlayOpening() override;
     void OnEnable() override { Select(-1); }
 
@@ -92,7 +93,6 @@ private:
     void Exchange(int book, int other);
     void Shelve(const List<int>& places);
     void ShowPicture(int book, int picture) const;
-    void ShowSolvedPictures() const;
     Vec2 PlaceOf(int book) const { return InitPoss[m_MyKeys[book]]->AnchoredPosition(); }
 };
 

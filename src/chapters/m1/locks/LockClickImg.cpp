@@ -92,14 +92,12 @@ void LockWallLamp::CloseInit() {
 }
 
 void LockWallLamp::OpenInit() {
-    LightOn();
     LockClickImg::OpenInit();
     ResumeLinked(*this, m_Operations);
 }
 
 void LockWallLamp::PlayOpening() {
-    LightOn();
-    GiveRewards();
+    LockClickImg::PlayOpening();
     RunUndone(m_Operations);
 }
 
@@ -138,8 +136,7 @@ void LockWallLamp::Twinkle(int lamp) {
     });
 }
 
-void LockWallLamp::LightOn() {
-    // Solved, the moth rests with its wings open, as it does when the chapter opens on a solved lock.
+void LockWallLamp::ShowSolved() {
     for (DelayHandle& step : m_WingSteps) step.Cancel();
     m_WingSteps.clear();
     ChangeWings(OpenPose());

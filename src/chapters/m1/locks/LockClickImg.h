@@ -49,6 +49,8 @@ public:
 protected:
     void OpenInit() override;
     void CloseInit() override;
+    /// Every lamp glows, and the moth rests with its wings open, as it does when the chapter opens on a solved lock.
+    void ShowSolved() override;
     void PlayOpening() override;
 
 private:
@@ -56,7 +58,6 @@ private:
     int FoldedPose() const { return m_Triggers.Count() + 1; }
 
     void InitKey();
-    void LightOn();
     void Twinkle(int lamp);
     void ChangeWings(int picture) { m_ButterflyWings->SetSprite(m_ButterflySpr[picture]); }
     void WaveWings(int lamp) { PlayWings({FoldedPose(), lamp}); }

@@ -23,7 +23,6 @@ void LockComputerConnection::CloseInit() {
 
 void LockComputerConnection::OpenInit() {
     LockBase::OpenInit();
-    ShowConnected();
     ResumeLinked(*this, m_CompleteOperations);
 }
 
@@ -62,7 +61,7 @@ void LockComputerConnection::ShowPluggedIn(int plug) {
     m_Inserted[plug]->GetObject().SetActive(true);
 }
 
-void LockComputerConnection::ShowConnected() {
+void LockComputerConnection::ShowSolved() {
     for (int plug = 0; plug < m_Inserted.Count(); ++plug) ShowPluggedIn(plug);
     for (const Ref<Object>& child : m_Childs) {
         child->SetParent(&*m_ParentTrans, Keep::World);
@@ -72,8 +71,7 @@ void LockComputerConnection::ShowConnected() {
 
 void LockComputerConnection::PlayOpening() {
     constexpr float kPause = 1;
-    ShowConnected();
-    GiveRewards();
+    LockBase::PlayOpening();
     AfterUnderWay(kPause, KeyOfUndone(m_CompleteOperations), [this] {
         // The player may have left it meanwhile, and closing would then shut some other close-up.
         if (m_ParPop && m_ParPop->IsActiveAndEnabled()) m_ParPop->Btn_Close();

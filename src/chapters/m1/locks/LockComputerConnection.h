@@ -32,12 +32,13 @@ public:
 protected:
     void OpenInit() override;
     void CloseInit() override;
+    /// Every plug in its socket, and the children shown under their parent.
+    void ShowSolved() override;
     void PlayOpening() override;
 
 private:
     void Unselect();
     void ShowPluggedIn(int plug);
-    void ShowConnected();
     void CheckVictory();
 };
 

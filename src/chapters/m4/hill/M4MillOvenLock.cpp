@@ -46,18 +46,7 @@ void M4MillOvenLock::PlaceFixedTiles() {
     for (const FixTileInfo& fixed : m_FixTiles) PlaceTile(fixed.index, *fixed.obj, fixed.tiletype);
 }
 
-void M4MillOvenLock::OpenInit() {
-    LockBase::OpenInit();
-    ShowJoinedBoard();
-}
-
-void M4MillOvenLock::PlayOpening() {
-    // Many boards join up; the one shown once solved is always the same, so that a restart does not change it.
-    ShowJoinedBoard();
-    GiveRewards();
-}
-
-void M4MillOvenLock::ShowJoinedBoard() {
+void M4MillOvenLock::ShowSolved() {
     // The dealt tiles go, wherever they were swapped to, and are laid afresh; the fixed ones never move.
     if (m_CheckMap.empty()) PlaceFixedTiles();
     for (int cell = 0; cell < m_Maps.Count(); ++cell) {

@@ -50,12 +50,11 @@ public:
 
 protected:
     void CloseInit() override;
-    /// Lays the dealt tiles joined up, as they stood when the flues were solved.
-    void OpenInit() override;
-    void PlayOpening() override;
+    /// Lays the dealt tiles joined up, as they stood when the flues were solved. Many boards join up; the one shown is
+    /// always the same, so that a restart does not change it.
+    void ShowSolved() override;
 
 private:
-    void ShowJoinedBoard();
     void PlaceFixedTiles();
     void ReStart();
     List<int> Stock() const;

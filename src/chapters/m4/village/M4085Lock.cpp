@@ -44,17 +44,7 @@ void M4085Lock::CloseInit() {
     RedrawLines();
 }
 
-void M4085Lock::OpenInit() {
-    LockBase::OpenInit();
-    LayOutSolved();
-}
-
-void M4085Lock::PlayOpening() {
-    LayOutSolved();
-    GiveRewards();
-}
-
-void M4085Lock::LayOutSolved() {
+void M4085Lock::ShowSolved() {
     // Set up solved, the pegs still stand where they were built; solved by hand, they go back there first, so that
     // both ways end in the same rows.
     if (m_StartEnds.Count() == m_Lines.Count()) {

@@ -57,15 +57,11 @@ public:
 
 protected:
     void CloseInit() override;
-    /// Each line's far end goes to the row of its near end, so that no two cross.
-    void OpenInit() override;
-    /// Solved, the threads are pulled taut into the same rows, so that the loom looks the same after a restart.
-    void PlayOpening() override;
+    /// Each line's far end goes to the row of its near end, so that no two cross: the rows dealt out from where the
+    /// pegs stood when the lock was set up, so that the loom solved in play looks the same after a restart.
+    void ShowSolved() override;
 
 private:
-    /// The rows, dealt out from where the pegs stood when the lock was set up.
-    void LayOutSolved();
-
     /// Where each line's two ends stood when the lock was set up.
     List<std::pair<Vec2, Vec2>> m_StartEnds;
 };

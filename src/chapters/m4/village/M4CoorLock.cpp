@@ -73,14 +73,9 @@ void M4CoorLock::CloseInit() {
     m_MyKey.assign(m_Drags.size(), Vec2(0));
 }
 
-void M4CoorLock::OpenInit() {
-    LockBase::OpenInit();
-    ShowAnswer();
-}
-
 void M4CoorLock::PlayOpening() {
     GiveRewards();
-    ShowAnswer();
+    ShowSolved();
 }
 
 void M4CoorLock::SetKey(int piece, int x, int y) {
@@ -88,7 +83,7 @@ void M4CoorLock::SetKey(int piece, int x, int y) {
     if (CheckVictory()) LockOpen();
 }
 
-void M4CoorLock::ShowAnswer() {
+void M4CoorLock::ShowSolved() {
     for (int i = 0; i < m_Drags.Count(); ++i) m_Drags[i]->GetObject().SetAnchoredPosition(CellCentre(m_Key[i]));
 }
 

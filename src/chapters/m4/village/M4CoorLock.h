@@ -55,11 +55,9 @@ public:
 
 protected:
     void CloseInit() override;
-    void OpenInit() override;
+    /// Each piece in the middle of its cell of the key.
+    void ShowSolved() override;
     void PlayOpening() override;
-
-private:
-    void ShowAnswer();
 };
 
 }  // namespace Quenby

@@ -28,6 +28,7 @@ public:
     std::string m_ItemName;
     bool m_IsDelete = false;
     std::string m_NoSelectChatID, m_NoSelectTipID, m_WrongChatID, m_WrongTipID;
+    /// Named by the woodshed's template, and read by nothing: the trap ends on its done look, without a chat.
     std::string m_EndChatID;
     List<M4TrapsOpStep> m_Steps;
     Objects m_EndObjTrue, m_EndObjFalse;

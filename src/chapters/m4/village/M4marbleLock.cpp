@@ -50,16 +50,6 @@ void M4marbleLock::CloseInit() {
     m_MyKeys.assign(m_Keys.size(), kNone);
 }
 
-void M4marbleLock::OpenInit() {
-    LockBase::OpenInit();
-    ShowAnswer();
-}
-
-void M4marbleLock::PlayOpening() {
-    ShowAnswer();
-    GiveRewards();
-}
-
 int M4marbleLock::CellAt(Vec2 point) const {
     const Vec2 zero = m_ZeroPoint->LocalPosition();
     const glm::ivec2 cell(glm::floor(Vec2(point.x - zero.x, zero.y - point.y) / dis));
@@ -78,7 +68,7 @@ void M4marbleLock::SetMarble(int marble, int cell, int previousCell) {
     if (m_MyKeys == m_Keys) LockOpen();
 }
 
-void M4marbleLock::ShowAnswer() {
+void M4marbleLock::ShowSolved() {
     for (int cell = 0; cell < m_Keys.Count(); ++cell) {
         if (m_Keys[cell] != kNone) m_Drags[m_Keys[cell]]->GetObject().SetLocalPosition(CellCorner(cell));
     }

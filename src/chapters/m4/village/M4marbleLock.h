@@ -54,11 +54,8 @@ public:
 
 protected:
     void CloseInit() override;
-    void OpenInit() override;
-    void PlayOpening() override;
-
-private:
-    void ShowAnswer();
+    /// Each marble in its cell of the key.
+    void ShowSolved() override;
 };
 
 }  // namespace Quenby

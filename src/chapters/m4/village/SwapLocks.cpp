@@ -18,17 +18,6 @@ void M4_JM::CloseInit() {
     RandomInit();
 }
 
-void M4_JM::OpenInit() {
-    LockBase::OpenInit();
-    ShowAnswer();
-}
-
-void M4_JM::PlayOpening() {
-    // The parts of a shelf may lie in any order, or anywhere after a skip.
-    ShowAnswer();
-    GiveRewards();
-}
-
 void M4_JM::Clear() {
     m_MyKeys.assign(m_Keys.size(), {});
     m_Pos_Index.assign(m_Trans.size(), 0);
@@ -39,7 +28,7 @@ void M4_JM::RandomInit() {
     for (int slot = 0; slot < m_Sprs.Count(); ++slot) SetPos(slot, DrawFrom(pieces));
 }
 
-void M4_JM::ShowAnswer() {
+void M4_JM::ShowSolved() {
     Clear();
     int slot = 0;
     for (const KeyLayer& layer : m_Keys) {
@@ -112,18 +101,12 @@ void M4CarLock::CloseInit() {
     RandomInit();
 }
 
-void M4CarLock::OpenInit() {
-    LockBase::OpenInit();
-    ShowSolvedRow();
-}
-
 void M4CarLock::PlayOpening() {
-    // Many rows agree; the one shown once solved is always the same, so that a restart does not change it.
-    ShowSolvedRow();
+    ShowSolved();
     AfterChat(m_EndChat, {this, &M4CarLock::GiveRewards});
 }
 
-void M4CarLock::ShowSolvedRow() {
+void M4CarLock::ShowSolved() {
     // Seven cars: trying each order of them that keeps neighbours agreeing costs nothing.
     List<CarKey> row;
     List<bool> used(m_Cars.Count(), false);

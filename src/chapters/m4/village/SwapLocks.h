@@ -43,14 +43,14 @@ public:
 
 protected:
     void CloseInit() override;
-    void OpenInit() override;
-    void PlayOpening() override;
+    /// Each shelf holds its layer in the order of the key, for the parts of a shelf may lie in any order when it is
+    /// solved, or anywhere after a skip.
+    void ShowSolved() override;
 
 private:
     int ShelfSlots() const { return m_Keys.Count() * KeyLayer::kSize; }
     void Clear();
     void RandomInit();
-    void ShowAnswer();
     void SetPos(int slot, int piece);
     void Select(int slot, bool raise, Action then = {});
     void Exchange(int slot);
@@ -98,13 +98,13 @@ public:
 
 protected:
     void CloseInit() override;
-    /// The cars stand in a row in which every two neighbours share a colour, as they did when it was solved.
-    void OpenInit() override;
+    /// The cars stand in a row in which every two neighbours share a colour, as they did when it was solved: the
+    /// first such row, counting through the cars in order, resting. Many rows agree, and the one shown is always the
+    /// same, so that a restart does not change it.
+    void ShowSolved() override;
     void PlayOpening() override;
 
 private:
-    /// The first row, counting through the cars in order, in which every two neighbours share a colour, resting.
-    void ShowSolvedRow();
     void RandomInit();
     /// Compares it with the next one.
     bool ColorCheck(int position) const { return m_Pos[position].SharesColor(m_Pos[position + 1]); }
