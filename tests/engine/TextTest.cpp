@@ -53,7 +53,7 @@ struct Paragraph {
 constexpr Paragraph kParagraphs[] = {
     {"zh-Hans", "她说：“走廊尽头的门，昨天还锁着……”可是今天，钥匙（红色的）不见了！✓", false},
     {"zh-Hant", "她說：「走廊盡頭的門，昨天還鎖著……」可是今天，鑰匙（紅色的）不見了！", false},
-    {"ja", "彼女は言った。「廊下のドアは、ずっと閉まっていたのに……」ちょっと待って！", false},
+    {"ja", "彼女は言った。「廊下のドアは、ずっと閉まっていたのに……」テオ、ちょっと待って！", false},
     {"ko", "그녀가 말했다. 복도 끝의 문은 어제까지 잠겨 있었는데, 오늘은 열쇠가 사라졌다!", true},
     {"en", "She said, “The door at the end wasn’t open yesterday.” Where is the key?", true},
     {"de", "Sie sagte: „Die Tür am Ende war gestern zu.“ Wo ist bloß der Schlüssel?", true},
@@ -74,6 +74,12 @@ TEST_F(TextTest, EveryLanguageWrapsByItsRulesWithNoMissingGlyph) {
                 const std::u32string line = Utf8::Decode(layout.LineText(i));
                 EXPECT_EQ(kNeverFirst.find(line.front()), kNeverFirst.npos) << layout.LineText(i);
                 EXPECT_EQ(kNeverLast.find(line.back()), kNeverLast.npos) << layout.LineText(i);
+                // A word in katakana, such as a name, stays on one line.
+                const auto isKatakana = [](char32_t c) { return c >= U'ァ' && c <= U'ヺ'; };
+                if (i > 0) {
+                    const char32_t before = Utf8::Decode(layout.LineText(i - 1)).back();
+                    EXPECT_FALSE(isKatakana(before) && isKatakana(line.front())) << layout.LineText(i);
+                }
                 joined += (keepsWords && i > 0 ? " " : "") + layout.LineText(i);
             }
             EXPECT_EQ(joined, text);

@@ -16,6 +16,9 @@ using Break = ShapedText::Break;
 
 bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 
+/// Katakana spells names and borrowed words, which read as one; the middle dot between two of them may break.
+bool IsKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FF && c != 0x30FB) || (c >= 0xFF66 && c <= 0xFF9F); }
+
 /// Small kana and the long-vowel mark belong to the syllable before them.
 bool ContinuesSyllable(char32_t c) {
     constexpr std::u32string_view kMarks = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
@@ -67,8 +70,9 @@ void FindBreaks(ShapedText& shaped) {
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codes.data()), codes.size(), Font::Language().c_str(),
                          breaks.data());
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
-        // Korean has spaces, and reads better with its words kept whole.
-        const bool insideWord = (IsHangul(codes[i + 1]) || ContinuesSyllable(codes[i + 1])) && codes[i] != U' ';
+        // Korean has spaces, and reads better with its words kept whole; so does a word in katakana, a name above all.
+        const bool insideWord = ((IsHangul(codes[i + 1]) || ContinuesSyllable(codes[i + 1])) && codes[i] != U' ') ||
+                                (IsKatakana(codes[i]) && IsKatakana(codes[i + 1]));
         if (breaks[i] == LINEBREAK_MUSTBREAK) shaped.characters[i].breakAfter = Break::Required;
         if (breaks[i] == LINEBREAK_ALLOWBREAK && !insideWord) shaped.characters[i].breakAfter = Break::Allowed;
     }
