@@ -39,7 +39,9 @@ protected:
         Open();
     }
     std::string PathOf(const std::string& archive) const { return m_Folder / "files/quenby/data/" + archive; }
-    std::string JsonOf(const std::string& archive) const {
+    /// The archive as it lies on the disk once the frame is over.
+    std::string JsonOf(const std::string& archive) {
+        Step();
         return Crypto::FromBase64(Files::Read(PathOf(archive)).value_or(""));
     }
     void Plant(const std::string& archive, const std::string& bytes) const {
@@ -47,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(SaveTest, ArchivesHaveTheirLayoutAtOnceAndAreReadBackAfterARestart) {
+TEST_F(SaveTest, ArchivesHaveTheirLayoutOnceTheFrameEndsAndAreReadBackAfterARestart) {
     DataMgr::SaveDo("Z");
     DataMgr::SaveFloat("A", 0.1f);
     DataMgr::SetExitSceneName("屋\"");
@@ -83,6 +85,7 @@ TEST_F(SaveTest, ArchivesHaveTheirLayoutAtOnceAndAreReadBackAfterARestart) {
         {"Mission1Mail", R"({"m_MailData":{"E2":0,"E1":1}})"},
         {"Mission1Clues",
          R"({"m_ClueData":{"1_2":1},"m_InferenceData":{"1_51":0},"m_ResultData":{},"m_ItemTipsData":["7"]})"}};
+    Step();
     for (const auto& [name, json] : files) EXPECT_EQ(Files::Read(PathOf(name)), Crypto::ToBase64(json)) << JsonOf(name);
 
     Restart();
@@ -101,6 +104,7 @@ TEST_F(SaveTest, ArchivesHaveTheirLayoutAtOnceAndAreReadBackAfterARestart) {
     Data::GetMissionDatas(8);
     EXPECT_FALSE(DataMgr::IsDo("Z") || Data::HaveBagItem("Key"));
     Data::SaveGetBagData("Key");
+    Step();
     EXPECT_TRUE(Files::IsFile(PathOf("8Bag")));
 }
 

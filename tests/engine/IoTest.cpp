@@ -132,6 +132,29 @@ TEST_F(JournalTest, AFailedWriteIsMadeGoodByTheNextFrameThatSaves) {
     EXPECT_THROW(Journal::Replace(m_Folder / "../outside", "x"), Error);
 }
 
+TEST_F(JournalTest, AFileIsWrittenOnceAFrameHoweverOftenItChangesAndAFailureShowsAtOnce) {
+    StartAfresh();
+    int renames = 0;
+    WorldDisk().beforeStep = [&](std::string_view step, const std::string& path) {
+        renames += step == "rename" && path == PathOf("a");
+    };
+    for (const char* bytes : {"a1", "a-longer-than-the-last", "a3"}) Journal::Replace(PathOf("a"), bytes);
+    EXPECT_EQ(Files::Read(PathOf("a")), "a0") << "the disk keeps the last commit until the frame ends";
+    EXPECT_EQ(Journal::Read(PathOf("a")), "a3");
+    Step();
+    EXPECT_EQ(Files::Read(PathOf("a")), "a3");
+    EXPECT_EQ(renames, 1);
+    EXPECT_TRUE(Files::ListFolder(m_Folder / "journal").empty());
+
+    WorldDisk().beforeStep = [](std::string_view step, const std::string&) {
+        if (step == "write") Fail("No space left on device");
+    };
+    EXPECT_THROW(Journal::Replace(PathOf("a"), "a4"), Error);
+    WorldDisk().beforeStep = nullptr;
+    Step();
+    EXPECT_EQ(Files::Read(PathOf("a")), "a4") << "a failed change stays owed";
+}
+
 /// Commits that each change some of five files, and what each commit left on the disk, by generation number.
 class GenerationsTest : public JournalTest {
 protected:

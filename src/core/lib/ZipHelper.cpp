@@ -185,6 +185,8 @@ void ZipHelper::UnZip(std::string zipPath, std::string targetDir, UnZipCallback 
 
 void ZipHelper::AsyncZip(std::string dirPath, std::string zipFilePath, Callback<bool> callBack,
                          List<std::string> excForder) {
+    // The worker reads the files from the disk, where this frame's changes are not yet.
+    Journal::Commit();
     const ZipJob job{std::move(dirPath), std::move(zipFilePath), std::move(excForder), WorldDisk()};
     Dispatcher::Compute<bool>([job](const CancelFlag&) { return job.Run(); }, Unowned(std::move(callBack)));
 }

@@ -140,19 +140,35 @@ void RemoveFolder(const std::string& folder) {
     if (error) FailTo("remove", folder, error);
 }
 
-void Write(const std::string& path, std::string_view bytes, const DiskOptions& disk, Readers readers) {
+namespace {
+
+/// Writes the bytes from the start of the file; `truncates` empties it first, else what lies past them is cut after.
+void WriteFromStart(const std::string& path, std::string_view bytes, const DiskOptions& disk, Readers readers,
+                    bool truncates) {
     const mode_t mode = readers == Readers::Owner ? 0600 : 0666;
     Announce(disk, "create", path);
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncates ? O_TRUNC : 0), mode));
     if (!file) FailTo("create", path);
 
     Announce(disk, "write", path);
+    const auto length = static_cast<off_t>(bytes.size());
     while (!bytes.empty()) {
         const ssize_t count = ::write(file.Number(), bytes.data(), bytes.size());
         if (count > 0) bytes.remove_prefix(count);
         if (count < 0 && errno != EINTR) FailTo("write", path);
     }
+    if (!truncates && ::ftruncate(file.Number(), length) != 0) FailTo("write", path);
     if (!file.Close()) FailTo("write", path);
+}
+
+}  // namespace
+
+void Write(const std::string& path, std::string_view bytes, const DiskOptions& disk, Readers readers) {
+    WriteFromStart(path, bytes, disk, readers, true);
+}
+
+void Overwrite(const std::string& path, std::string_view bytes, const DiskOptions& disk) {
+    WriteFromStart(path, bytes, disk, Readers::Everyone, false);
 }
 
 void Rename(const std::string& from, const std::string& to, const DiskOptions& disk) {

@@ -79,6 +79,10 @@ void RemoveFolder(const std::string& folder);
 /// Creates or truncates the file, without waiting for the disk.
 void Write(const std::string& path, std::string_view bytes, const DiskOptions& disk = {},
            Readers readers = Readers::Everyone);
+/// Writes over the file where it lies, or creates it, and cuts it to the bytes' length. A reader meanwhile may see old
+/// and new bytes mixed, so it is for a file that nothing reads yet. Unlike Write, which empties the file first, it does
+/// not make the file system start writing the file out at once, nor wait for an earlier such start.
+void Overwrite(const std::string& path, std::string_view bytes, const DiskOptions& disk = {});
 void Rename(const std::string& from, const std::string& to, const DiskOptions& disk = {});
 /// Gives a file a second name, or a copy where the file system has no links.
 void Link(const std::string& from, const std::string& to, const DiskOptions& disk = {});

@@ -15,15 +15,17 @@
 // already on the disk. So nothing needs syncing until the commit, provided that the file system keeps its changes of
 // name in order, as every journaling one does.
 //
-// The commit syncs the new files and then renames one entry to "committed". That single step voids all the entries.
+// A change is written at once to "draft-PATH", which nothing else reads: a file that changes again in the frame is
+// written over there, and so a failure to write shows when the change is made. The commit renames each draft to its
+// file, syncs the files, and then renames one entry to "committed". That single step voids all the entries.
 
 namespace Quenby {
 namespace {
 
 constexpr std::string_view kOldPrefix = "old-";
 constexpr std::string_view kNewPrefix = "new-";
+constexpr std::string_view kDraftPrefix = "draft-";
 constexpr std::string_view kCommitMark = "committed";
-constexpr std::string_view kDraft = "draft";
 /// How often owed changes are tried again when nothing new comes to carry them.
 constexpr int kRetryFrames = 60;
 
@@ -90,8 +92,9 @@ public:
         Change& change = m_Changes[path];
         change.bytes = std::move(bytes);
         change.isOwed = true;
+        change.isDrafted = false;
         m_ChangedThisFrame = true;
-        Apply(path, change);
+        Draft(path, change);
     }
 
     std::optional<std::string> Read(const std::string& path) const {
@@ -100,6 +103,10 @@ public:
     }
 
     bool HasChanged(const std::string& path) const { return m_Changes.Find(path) != nullptr; }
+
+    void Commit() {
+        if (!m_Changes.empty()) TryCommit();
+    }
 
     void Settle() {
         if (m_Changes.empty() || TryCommit()) return;
@@ -114,7 +121,10 @@ private:
         std::optional<std::string> bytes;
         /// The journal's entry, once it is there.
         std::string entry;
+        /// Until the file has its bytes and they are on the disk.
         bool isOwed = true;
+        /// The draft holds the bytes.
+        bool isDrafted = false;
     };
 
     void EndFrame() {
@@ -127,12 +137,25 @@ private:
         if (std::exchange(m_Trouble, trouble) != trouble && m_Told) m_Told(trouble, detail);
     }
 
-    void Apply(const std::string& path, Change& change) {
+    static std::string DraftOf(const std::string& path) {
+        return InJournal(kDraftPrefix) + Crypto::ToHex(path.substr(Folders::Data().size() + 1));
+    }
+
+    void Draft(const std::string& path, Change& change) {
         if (change.entry.empty()) change.entry = AddEntry(path);
         if (change.bytes) {
+            // Written over rather than emptied first, which would wait for the disk when it was written a moment ago.
+            Files::Overwrite(DraftOf(path), *change.bytes, WorldDisk());
+            change.isDrafted = true;
+        }
+    }
+
+    void Apply(const std::string& path, Change& change) {
+        if (!change.isDrafted) Draft(path, change);
+        if (change.bytes) {
             Files::MakeFolder(Files::FolderOf(path));
-            Files::Write(InJournal(kDraft), *change.bytes, WorldDisk());
-            Files::Rename(InJournal(kDraft), path, WorldDisk());
+            Files::Rename(DraftOf(path), path, WorldDisk());
+            change.isDrafted = false;
         } else {
             Files::Remove(path, WorldDisk());
         }
@@ -222,6 +245,7 @@ std::optional<std::string> Journal::Read(const std::string& path) {
     if (const DiskOptions& disk = WorldDisk(); disk.beforeStep) disk.beforeStep("read", path);
     return PerWorld<Transaction>().Read(path);
 }
+void Journal::Commit() { PerWorld<Transaction>().Commit(); }
 void Journal::Settle() { PerWorld<Transaction>().Settle(); }
 void Journal::OnTrouble(std::function<void(Trouble, const std::string&)> told) {
     PerWorld<Transaction>().m_Told = std::move(told);

@@ -7,8 +7,9 @@
 
 namespace Quenby {
 
-/// Files under the data folder whose changes in one frame stand or fall together. A change reaches its file at once;
-/// the file's earlier self is kept until the frame's Phase::Commit, and put back at the next start if that never came.
+/// Files under the data folder whose changes in one frame stand or fall together. A change is written at once, to a
+/// draft, and reaches its file with the frame's Phase::Commit; Read gives it meanwhile. The file's earlier self is
+/// kept until the commit is done, and put back at the next start if that never came.
 ///
 /// A change that fails raises an Error and stays owed: it is tried again whenever a later frame commits, and until it
 /// has succeeded nothing since the last good frame counts as saved. Main thread only.
@@ -21,6 +22,8 @@ public:
     /// True when the file changed since the last commit.
     static bool HasChanged(const std::string& path);
 
+    /// Commits now, as the end of the frame would, for those about to read the files from the disk.
+    static void Commit();
     /// Commits now, or falls back to the last good frame when it cannot. For those about to replace the files
     /// wholesale.
     static void Settle();

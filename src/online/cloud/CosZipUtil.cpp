@@ -150,6 +150,8 @@ void CosZipUtil::ZipData(Callback<bool> action, bool isLog) {
     const std::string folder = isLog ? CosConst::putlogPath() : CosConst::putdataPath();
     const std::string wait = Files::Join(folder, "waitzipfolder");
     const std::string zipPath = Files::Join(folder, isLog ? CosConst::putlogFileName : CosConst::putdataFileName);
+    // The copy is taken from the disk, where this frame's changes are not yet.
+    Journal::Commit();
     try {
         Files::RemoveFolder(wait);
         Files::MakeFolder(wait);
