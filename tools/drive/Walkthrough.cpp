@@ -23,6 +23,9 @@ bool IsRoom(const std::string& name, const std::string& wanted) {
     return name == wanted || name.starts_with(wanted + "_");
 }
 
+/// Whether two names in the walkthroughs, each whole or cut short, name the same room.
+bool IsSameRoom(const std::string& one, const std::string& other) { return IsRoom(one, other) || IsRoom(other, one); }
+
 std::vector<List<std::string>> MovesOf(std::string_view text) {
     std::vector<List<std::string>> moves;
     for (const std::string& move : Split(text, ";")) {
@@ -144,7 +147,7 @@ const Walkthrough::Way* Walkthrough::FirstWayTowards(const std::string& room) co
     std::set<std::string> seen{room};
     for (; !frontier.empty(); frontier.pop_front()) {
         for (const Way& way : m_Ways) {
-            if (way.to != frontier.front() || (!way.after.empty() && !DataMgr::IsDo(way.after))) continue;
+            if (!IsSameRoom(way.to, frontier.front()) || (!way.after.empty() && !DataMgr::IsDo(way.after))) continue;
             if (IsRoom(Pilot::Room(), way.from)) return &way;
             if (seen.insert(way.from).second) frontier.push_back(way.from);
         }
